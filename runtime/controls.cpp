@@ -1,0 +1,16 @@
+#include "runtime/controls.h"
+
+#include <cassert>
+
+namespace rt {
+
+Control::Control(ControlKind kind, std::string name, int index)
+    : kind_(kind), name_(std::move(name)), index_(index) {}
+
+void Container::add(Control& c) {
+    assert(c.parent_ == nullptr);
+    c.parent_ = this;
+    children_.push_back(&c);
+}
+
+}  // namespace rt

@@ -1,0 +1,68 @@
+#include "runtime/convert.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the front of `s` (sign, digits, fraction, exponent).
+std::size_t numberPrefix(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t intStart = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    std::size_t digits = i - intStart;
+    if (i < s.size() && s[i] == '.') {
+        const std::size_t fracStart = ++i;
+        while (i < s.size() && isDigit(s[i])) ++i;
+        digits += i - fracStart;
+    }
+    if (digits == 0) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t expStart = j;
+        while (j < s.size() && isDigit(s[j])) ++j;
+        if (j > expStart) i = j;
+    }
+    return i;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+    std::string_view rest = text.substr(start);
+    const std::size_t len = numberPrefix(rest);
+    if (len == 0) return 0.0;
+    std::string_view number = rest.substr(0, len);
+    // from_chars takes no leading '+'.
+    if (number.front() == '+') number.remove_prefix(1);
+    double value = 0.0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+std::string Str(double value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+std::int32_t CIntHalfEven(double value) {
+    const double down = std::floor(value);
+    const double fraction = value - down;
+    double rounded = down;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(down, 2.0) != 0.0)) rounded = down + 1;
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t IntFloor(double value) { return static_cast<std::int32_t>(std::floor(value)); }
+
+}  // namespace rt

@@ -1,0 +1,120 @@
+#include "runtime/form.h"
+
+#include "runtime/mouse.h"
+
+namespace rt {
+
+// Mouse routing, decided here and nowhere else:
+// - A press goes to the topmost shown, enabled control under the pointer,
+//   searching inside picture boxes (clipped to their inner area); it never
+//   passes on to the container. Hidden and disabled controls, and everything
+//   inside a hidden or disabled box, are looked through. Transparent labels
+//   and picture-less images still take it over their whole rectangle.
+// - From the first press until no button is held, every move, release and
+//   further press goes to that pressed control, with X and Y from its own
+//   corner, also outside it (capture).
+// - Moves with no button held go to the control under the pointer.
+// - Click follows the release when the left button was pressed and released
+//   over the same control.
+// - A press on no control goes to the form, which handles nothing.
+
+Form::Form(std::string name, const Clock& clock) : name_(std::move(name)), timers_(clock) {}
+
+Control* Form::hit(const Container& box, Point p) const {
+    for (Control* c : box.children()) {
+        if (!c->Visible || !c->Enabled || !c->contains(p.x, p.y)) continue;
+        if (c->kind() == ControlKind::PictureBox) {
+            auto& inner = static_cast<PictureBox&>(*c);
+            const float off = inner.innerOffset();
+            const Point local{p.x - c->Left - off, p.y - c->Top - off};
+            const bool inInner = local.x >= 0 && local.y >= 0 && local.x < c->Width - 2 * off &&
+                                 local.y < c->Height - 2 * off;
+            if (inInner) {
+                if (Control* child = hit(inner, local)) return child;
+            }
+        }
+        return c;
+    }
+    return nullptr;
+}
+
+Control* Form::controlAt(Point p) const {
+    if (p.x < 0 || p.y < 0 || p.x >= Width || p.y >= Height) return nullptr;
+    return hit(*this, p);
+}
+
+Point Form::origin(const Control& c) const {
+    Point o{c.Left, c.Top};
+    for (Container* box = c.parent(); box && box != this;) {
+        auto& pb = static_cast<PictureBox&>(*box);
+        o.x += pb.Left + pb.innerOffset();
+        o.y += pb.Top + pb.innerOffset();
+        box = pb.parent();
+    }
+    return o;
+}
+
+bool Form::shownOnScreen(const Control& c) {
+    if (!c.Visible) return false;
+    for (Container* box = c.parent(); box;) {
+        auto* pb = dynamic_cast<PictureBox*>(box);
+        if (!pb) break;
+        if (!pb->Visible) return false;
+        box = pb->parent();
+    }
+    return true;
+}
+
+void Form::deliver(MouseHandler Control::*event, Control* target, int button, int shift,
+                   Point p) {
+    if (!target) return;
+    const MouseHandler& handler = target->*event;
+    if (!handler) return;
+    const Point o = origin(*target);
+    handler(button, shift, p.x - o.x, p.y - o.y);
+}
+
+void Form::mouseDown(int button, int shift, Point p) {
+    if (unloaded_) return;
+    const bool first = held_ == 0;
+    Control* target = first ? controlAt(p) : captured_;
+    held_ |= button;
+    if (first) {
+        captured_ = target;
+        clickArmed_ = nullptr;
+    }
+    if (button == MouseButton::Left) clickArmed_ = target;
+    deliver(&Control::MouseDown, target, button, shift, p);
+}
+
+void Form::mouseMove(int shift, Point p) {
+    if (unloaded_) return;
+    Control* target = held_ ? captured_ : controlAt(p);
+    deliver(&Control::MouseMove, target, held_, shift, p);
+}
+
+void Form::mouseUp(int button, int shift, Point p) {
+    if (unloaded_ || !(held_ & button)) return;
+    Control* target = captured_;
+    held_ &= ~button;
+    if (held_ == 0) captured_ = nullptr;
+    deliver(&Control::MouseUp, target, button, shift, p);
+    if (button == MouseButton::Left) {
+        Control* armed = std::exchange(clickArmed_, nullptr);
+        if (unloaded_ || !armed || armed != target || controlAt(p) != target) return;
+        if (target->Click) target->Click();
+    }
+}
+
+void Form::cancelPress(int shift, Point lastPointer) {
+    while (held_ && !unloaded_) {
+        const int button = held_ & -held_;
+        Control* target = captured_;
+        held_ &= ~button;
+        if (held_ == 0) captured_ = nullptr;
+        if (button == MouseButton::Left) clickArmed_ = nullptr;
+        deliver(&Control::MouseUp, target, button, shift, lastPointer);
+    }
+}
+
+}  // namespace rt

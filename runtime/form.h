@@ -1,0 +1,80 @@
+// A top-level window of the model: owns its controls and timers and routes the mouse.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/controls.h"
+#include "runtime/timers.h"
+
+namespace rt {
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+class Form : public Container {
+public:
+    Form(std::string name, const Clock& clock);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    std::string Caption;
+    rt::Picture Icon;
+    float Left = 0, Top = 0;  // screen twips
+    float Width = 0, Height = 0;
+    int WindowState = 0;  // 0 normal, 1 minimised
+    EventHandler Load;
+
+    // Creates a control owned by the form, below everything already in `parent`.
+    template <class T>
+    T& create(Container& parent, std::string name, int index = -1) {
+        auto owned = std::make_unique<T>(std::move(name), index);
+        T& c = *owned;
+        controls_.push_back(std::move(owned));
+        parent.add(c);
+        return c;
+    }
+    Timer& createTimer(std::string name) { return timers_.create(std::move(name)); }
+    TimerScheduler& timers() { return timers_; }
+
+    void Unload() { unloaded_ = true; }
+    bool unloaded() const { return unloaded_; }
+
+    // Host input, in twips from the form's inner top-left. Button is one
+    // MouseButton for a press or release.
+    void mouseDown(int button, int shift, Point p);
+    void mouseMove(int shift, Point p);
+    void mouseUp(int button, int shift, Point p);
+    // The host took the pointer away while buttons were held: every held
+    // button is released on the pressed control, at the last known place.
+    void cancelPress(int shift, Point lastPointer);
+    int buttonsHeld() const { return held_; }
+    Control* pressedControl() const { return captured_; }
+
+    // The topmost shown, enabled control under p, or nullptr for the form itself.
+    Control* controlAt(Point p) const;
+    // The control's top-left corner in form twips.
+    Point origin(const Control& c) const;
+    // Whether c and every container above it is shown.
+    static bool shownOnScreen(const Control& c);
+
+private:
+    Control* hit(const Container& box, Point p) const;
+    void deliver(MouseHandler Control::*event, Control* target, int button, int shift, Point p);
+
+    std::string name_;
+    TimerScheduler timers_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    bool unloaded_ = false;
+
+    Control* captured_ = nullptr;
+    Control* clickArmed_ = nullptr;
+    int held_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,32 @@
+# Debian packages the project needs, and installing the ones that are missing.
+# Sourced by play.sh and test.sh.
+
+BUILD_PACKAGES=(
+  g++ cmake make pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libjpeg62-turbo-dev
+  fonts-dejavu-core fonts-liberation2 fonts-comic-neue
+)
+TEST_PACKAGES=(
+  libgtest-dev googletest
+  binutils-mingw-w64-x86-64
+  xvfb xdotool imagemagick openbox x11-utils
+)
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+  local build_dir=$1; shift
+  cmake -S "$ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$build_dir" -j"$(nproc)"
+}

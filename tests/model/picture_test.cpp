@@ -1,0 +1,25 @@
+#include "runtime/controls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const unsigned char someBytes[] = {1, 2, 3};
+
+TEST(Picture, AssignedFromAnotherControlIsTheSamePicture) {
+    rt::Image source("source"), cell("cell");
+    source.Picture = rt::Picture("mark", someBytes);
+    EXPECT_TRUE(cell.Picture.empty());
+    cell.Picture = source.Picture;
+    EXPECT_EQ(cell.Picture, source.Picture);
+    EXPECT_EQ(cell.Picture.identity(), source.Picture.identity());
+    EXPECT_EQ(cell.Picture.bytes().size(), 3u);
+
+    cell.Picture = rt::LoadPicture();
+    EXPECT_TRUE(cell.Picture.empty());
+    EXPECT_FALSE(source.Picture.empty());
+    // Two pictures from the same bytes are still two pictures.
+    EXPECT_NE(rt::Picture("mark", someBytes), source.Picture);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "runtime/timers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TimersTest : public ::testing::Test {
+protected:
+    // Moves the clock to each due tick up to `endMs`, as a sleeping host loop would wake.
+    void runUntil(double endMs) {
+        while (auto due = timers.nextDueMs()) {
+            if (*due > endMs) break;
+            clock.set(*due);
+            timers.runDue();
+        }
+        clock.set(endMs);
+        timers.runDue();
+    }
+    rt::Timer& make(const std::string& name, int intervalMs, bool enabled) {
+        rt::Timer& t = timers.create(name);
+        t.Interval = intervalMs;
+        t.Enabled = enabled;
+        t.OnTimer = [this, name] { log.push_back(name + "@" + std::to_string(int(clock.nowMs()))); };
+        return t;
+    }
+
+    rt::ManualClock clock;
+    rt::TimerScheduler timers{clock};
+    std::vector<std::string> log;
+};
+
+TEST_F(TimersTest, TicksOncePerIntervalFromEnabling) {
+    clock.set(500);
+    make("t", 1000, true);
+    runUntil(3600);
+    EXPECT_EQ(log, (std::vector<std::string>{"t@1500", "t@2500", "t@3500"}));
+}
+
+TEST_F(TimersTest, DisabledOrZeroIntervalNeverTicks) {
+    make("off", 100, false);
+    make("zero", 0, true);
+    runUntil(10000);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(timers.nextDueMs().has_value());
+}
+
+TEST_F(TimersTest, ShortIntervalsAreRaisedToTheFloor) {
+    make("fast", 1, true);
+    runUntil(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"fast@15", "fast@30", "fast@45", "fast@60", "fast@75",
+                                             "fast@90"}));
+}
+
+TEST_F(TimersTest, ALateWakeUpTicksOnceWithoutCatchingUp) {
+    make("t", 1000, true);
+    clock.set(3700);  // three intervals overslept
+    EXPECT_EQ(timers.runDue(), 1);
+    EXPECT_EQ(timers.runDue(), 0);
+    EXPECT_EQ(timers.nextDueMs(), 4700);
+}
+
+TEST_F(TimersTest, DisablingInItsOwnHandlerStopsIt) {
+    rt::Timer& t = make("t", 1000, true);
+    t.OnTimer = [&] {
+        log.push_back("tick");
+        t.Enabled = false;
+    };
+    runUntil(10000);
+    EXPECT_EQ(log, std::vector<std::string>{"tick"});
+}
+
+TEST_F(TimersTest, ReEnablingRestartsTheCountAndRepeatedEnableDoesNot) {
+    rt::Timer& t = make("t", 1000, true);
+    clock.set(600);
+    t.Enabled = true;  // already on: no restart
+    EXPECT_EQ(timers.nextDueMs(), 1000);
+    t.Enabled = false;
+    t.Enabled = true;
+    EXPECT_EQ(timers.nextDueMs(), 1600);
+}
+
+TEST_F(TimersTest, TicksDueTogetherComeInCreationOrder) {
+    make("b", 1000, true);
+    make("a", 500, true);
+    make("c", 250, true);
+    clock.set(1000);
+    timers.runDue();
+    EXPECT_EQ(log, (std::vector<std::string>{"b@1000", "a@1000", "c@1000"}));
+}
+
+TEST_F(TimersTest, ATimerEnabledByAnotherHandlerWaitsAWholeInterval) {
+    rt::Timer& second = make("second", 1000, false);
+    rt::Timer& first = make("first", 1000, true);
+    first.OnTimer = [&] {
+        log.push_back("first");
+        first.Enabled = false;
+        second.Enabled = true;
+    };
+    runUntil(1999);
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    runUntil(2000);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second@2000"}));
+}
+
+}  // namespace
