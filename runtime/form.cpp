@@ -20,6 +20,13 @@ namespace rt {
 
 Form::Form(std::string name, const Clock& clock) : name_(std::move(name)), timers_(clock) {}
 
+Control* Form::find(std::string_view name, int index) const {
+    for (const auto& c : controls_) {
+        if (c->name() == name && c->Index() == index) return c.get();
+    }
+    return nullptr;
+}
+
 Control* Form::hit(const Container& box, Point p) const {
     for (Control* c : box.children()) {
         if (!c->Visible || !c->Enabled || !c->contains(p.x, p.y)) continue;

@@ -1,7 +1,9 @@
 // A top-level window of the model: owns its controls and timers and routes the mouse.
 #pragma once
 
+#include <cassert>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,16 @@ public:
     }
     Timer& createTimer(std::string name) { return timers_.create(std::move(name)); }
     TimerScheduler& timers() { return timers_; }
+    const TimerScheduler& timers() const { return timers_; }
+
+    // The control of that name (and control-array index), or nullptr.
+    Control* find(std::string_view name, int index = -1) const;
+    template <class T>
+    T& get(std::string_view name, int index = -1) const {
+        Control* c = find(name, index);
+        assert(c && dynamic_cast<T*>(c));
+        return static_cast<T&>(*c);
+    }
 
     void Unload() { unloaded_ = true; }
     bool unloaded() const { return unloaded_; }

@@ -43,3 +43,14 @@ std::optional<double> TimerScheduler::nextDueMs() const {
 }
 
 }  // namespace rt
+
+namespace rt {
+
+Timer* TimerScheduler::find(std::string_view name) const {
+    for (const auto& t : timers_) {
+        if (t->name() == name) return t.get();
+    }
+    return nullptr;
+}
+
+}  // namespace rt

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/clock.h"
@@ -70,6 +71,8 @@ public:
     Timer& create(std::string name);
     // Fires every timer due by now, each once, in creation order. Returns how many ticked.
     int runDue();
+    // The timer of that name, or nullptr.
+    Timer* find(std::string_view name) const;
     // When the next tick is due, if any timer runs.
     std::optional<double> nextDueMs() const;
     const Clock& clock() const { return clock_; }
