@@ -46,9 +46,12 @@ inline constexpr float TwipsPerPixel = 15.0f;
 
 inline float borderTwips(Border b) {
     switch (b) {
-        case Border::None: return 0.0f;
-        case Border::Single: return TwipsPerPixel;
-        case Border::Sunken: return 2 * TwipsPerPixel;
+        case Border::None:
+            return 0.0f;
+        case Border::Single:
+            return TwipsPerPixel;
+        case Border::Sunken:
+            return 2 * TwipsPerPixel;
     }
     return 0.0f;
 }

@@ -14,7 +14,8 @@ double Val(std::string_view text);
 // The shortest decimal text that reads back as `value`, with no leading blank: 10 gives "10".
 std::string Str(double value);
 
-// Rounds to the nearest integer, a half going to the even neighbour: 100.5 gives 100, 101.5 gives 102.
+// Rounds to the nearest integer, a half going to the even neighbour: 100.5 gives 100, 101.5 gives
+// 102.
 std::int32_t CIntHalfEven(double value);
 
 // Rounds down: 8.99 gives 8, -0.5 gives -1.

@@ -72,8 +72,7 @@ bool Form::shownOnScreen(const Control& c) {
     return true;
 }
 
-void Form::deliver(MouseHandler Control::*event, Control* target, int button, int shift,
-                   Point p) {
+void Form::deliver(MouseHandler Control::*event, Control* target, int button, int shift, Point p) {
     if (!target) return;
     const MouseHandler& handler = target->*event;
     if (!handler) return;

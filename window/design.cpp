@@ -14,7 +14,6 @@ namespace Sys = rt::SystemColor;
 constexpr Color Grey{128, 128, 128};
 constexpr Color Green{0, 255, 0};
 
-const Font NoFont{};
 Font font(const char* name, float points, bool bold, bool underline = false,
           Charset charset = Charset::Cyrillic) {
     return Font{name, points, bold, underline, charset};
@@ -22,23 +21,59 @@ Font font(const char* name, float points, bool bold, bool underline = false,
 
 ControlRow box(const char* name, const char* in, float l, float t, float w, float h, Color back,
                const char* picture, MouseBinding mouse, bool dockTop) {
-    return {Kind::PictureBox, name, -1, in, l, t, w, h, true, true, Border::Single,
-            picture, false, back, "", NoFont, Alignment::Left, nullptr, nullptr, mouse, dockTop};
+    return {.kind = Kind::PictureBox,
+            .name = name,
+            .in = in,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .border = Border::Single,
+            .picture = picture,
+            .color = back,
+            .mouse = mouse,
+            .dockTop = dockTop};
 }
 
 ControlRow image(const char* name, int index, const char* in, float l, float t, float w, float h,
                  bool visible, Border border, const char* picture, bool stretch,
                  Click click = nullptr, IndexedClick indexedClick = nullptr) {
-    return {Kind::Image, name, index, in, l, t, w, h, visible, true, border,
-            picture, stretch, Color{}, "", NoFont, Alignment::Left, click, indexedClick, {}};
+    return {.kind = Kind::Image,
+            .name = name,
+            .index = index,
+            .in = in,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .visible = visible,
+            .border = border,
+            .picture = picture,
+            .stretch = stretch,
+            .click = click,
+            .indexedClick = indexedClick};
 }
 
-ControlRow label(const char* name, const char* in, float l, float t, float w, float h,
-                 bool visible, bool enabled, const char* caption, Font f, Color color,
+ControlRow label(const char* name, const char* in, float l, float t, float w, float h, bool visible,
+                 bool enabled, const char* caption, Font f, Color color,
                  Alignment align = Alignment::Left, Border border = Border::None,
                  Click click = nullptr, MouseBinding mouse = {}) {
-    return {Kind::Label, name, -1, in, l, t, w, h, visible, enabled, border,
-            "", false, color, caption, f, align, click, nullptr, mouse};
+    return {.kind = Kind::Label,
+            .name = name,
+            .in = in,
+            .left = l,
+            .top = t,
+            .width = w,
+            .height = h,
+            .visible = visible,
+            .enabled = enabled,
+            .border = border,
+            .color = color,
+            .caption = caption,
+            .font = f,
+            .align = align,
+            .click = click,
+            .mouse = mouse};
 }
 
 ControlRow cell(int i, float l, float t) {

@@ -22,21 +22,21 @@ struct MouseBinding {
 struct ControlRow {
     Kind kind;
     const char* name;
-    int index;            // -1 unless a member of a control array
-    const char* in;       // "" for the form itself
-    float left, top, width, height;
-    bool visible;
-    bool enabled;
-    rt::Border border;
-    const char* picture;  // an embedded picture's file name, or ""
-    bool stretch;         // images only
-    rt::Color color;      // back colour of a box, text colour of a label
-    const char* caption;  // labels only
-    rt::Font font;
-    rt::Alignment align;
-    Click click;
-    IndexedClick indexedClick;
-    MouseBinding mouse;
+    int index = -1;       // -1 unless a member of a control array
+    const char* in = "";  // "" for the form itself
+    float left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    bool enabled = true;
+    rt::Border border = rt::Border::None;
+    const char* picture = "";  // an embedded picture's file name, or ""
+    bool stretch = false;      // images only
+    rt::Color color{};         // back colour of a box, text colour of a label
+    const char* caption = "";  // labels only
+    rt::Font font{};
+    rt::Alignment align = rt::Alignment::Left;
+    Click click = nullptr;
+    IndexedClick indexedClick = nullptr;
+    MouseBinding mouse{};
     bool dockTop = false;  // picture boxes only: kept at the form's top edge
 };
 

@@ -27,7 +27,8 @@ protected:
         place(under, 300, 300, 500, 500);
         place(off, 1000, 1000, 500, 500);
         off.Enabled = false;
-        for (rt::Control* c : std::vector<rt::Control*>{&box, &ghost, &top, &under, &off}) record(*c);
+        for (rt::Control* c : std::vector<rt::Control*>{&box, &ghost, &top, &under, &off})
+            record(*c);
     }
     template <class T>
     void place(T& c, float l, float t, float w, float h) {
@@ -69,14 +70,14 @@ TEST_F(MouseRoutingTest, APressGoesToTheTopmostShownEnabledControl) {
         rt::Point at;
         const char* receiver;
     } cases[] = {
-        {inBox(150, 150), "top"},     // under the hidden ghost
-        {inBox(450, 450), "top"},     // where top and under overlap
-        {inBox(599, 599), "top"},     // top's last twip
-        {inBox(600, 600), "under"},   // just past top's right and bottom edge
-        {inBox(1200, 1200), "box"},   // on the disabled label: what lies beneath
-        {inBox(1900, 50), "box"},     // bare box
-        {{1005, 1000}, "box"},        // the box's own border
-        {{500, 500}, ""},             // the form itself, no control
+        {inBox(150, 150), "top"},    // under the hidden ghost
+        {inBox(450, 450), "top"},    // where top and under overlap
+        {inBox(599, 599), "top"},    // top's last twip
+        {inBox(600, 600), "under"},  // just past top's right and bottom edge
+        {inBox(1200, 1200), "box"},  // on the disabled label: what lies beneath
+        {inBox(1900, 50), "box"},    // bare box
+        {{1005, 1000}, "box"},       // the box's own border
+        {{500, 500}, ""},            // the form itself, no control
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
@@ -100,10 +101,10 @@ TEST_F(MouseRoutingTest, ControlsAreClippedToTheirBox) {
 
 TEST_F(MouseRoutingTest, ThePressedControlKeepsTheMouseOutsideItselfInItsOwnCoordinates) {
     form.mouseDown(Left, 0, inBox(200, 250));
-    form.mouseMove(0, {3900, 10});           // far outside, over the form
-    form.mouseMove(0, inBox(400, 400));      // over `under`
+    form.mouseMove(0, {3900, 10});       // far outside, over the form
+    form.mouseMove(0, inBox(400, 400));  // over `under`
     form.mouseUp(Left, 0, {0, 0});
-    form.mouseMove(0, inBox(400, 400));      // no button: goes to the control under the pointer
+    form.mouseMove(0, inBox(400, 400));  // no button: goes to the control under the pointer
     EXPECT_EQ(log, (std::vector<std::string>{
                        "top down 1 100,150",
                        "top move 1 2785,-405",

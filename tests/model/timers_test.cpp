@@ -23,7 +23,9 @@ protected:
         rt::Timer& t = timers.create(name);
         t.Interval = intervalMs;
         t.Enabled = enabled;
-        t.OnTimer = [this, name] { log.push_back(name + "@" + std::to_string(int(clock.nowMs()))); };
+        t.OnTimer = [this, name] {
+            log.push_back(name + "@" + std::to_string(int(clock.nowMs())));
+        };
         return t;
     }
 

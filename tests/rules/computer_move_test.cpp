@@ -1,7 +1,6 @@
-#include "board_fixture.h"
-
 #include <set>
 
+#include "board_fixture.h"
 #include "runtime/convert.h"
 
 namespace {
@@ -13,14 +12,13 @@ TEST_F(ComputerMoveTest, WinsElseBlocksInLineOrder) {
         const char* board;
         int move;
     } cases[] = {
-        {"110/000/000", 2}, {"101/000/000", 1}, {"011/000/000", 0},  // each of the three tests
-        {"100/000/001", 4},  // the free middle of a diagonal
-        {"220/000/110", 8},  // winning beats blocking, though the player's line comes first
-        {"102/220/001", 5},  // the middle row (line 1) before the diagonal (line 7)
-        {"220/010/000", 2},  // block
+        {"110/000/000", 2},  {"101/000/000", 1},  {"011/000/000", 0},  // each of the three tests
+        {"100/000/001", 4},   // the free middle of a diagonal
+        {"220/000/110", 8},   // winning beats blocking, though the player's line comes first
+        {"102/220/001", 5},   // the middle row (line 1) before the diagonal (line 7)
+        {"220/010/000", 2},   // block
         {"112/000/000", -1},  // two and one of the other side: no move, random
-        {"000/000/000", -1},
-        {"210/000/012", -1},
+        {"000/000/000", -1}, {"210/000/012", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.board);
@@ -42,7 +40,8 @@ TEST_F(ComputerMoveTest, DrawsARandomNumberOnlyWhenNoLineOffersAMove) {
     setBoard("110/000/000");
     rules.ComputerMove();
     setBoard("000/000/000");
-    EXPECT_EQ(rules.ComputerMove(), rt::IntFloor(shadow.Rnd() * 9));  // the first draw is still unused
+    EXPECT_EQ(rules.ComputerMove(),
+              rt::IntFloor(shadow.Rnd() * 9));  // the first draw is still unused
 }
 
 TEST_F(ComputerMoveTest, RandomMovesCoverEveryCellAndMayNameAMarkedOne) {

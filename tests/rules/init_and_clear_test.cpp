@@ -6,7 +6,14 @@ using InitAndClearTest = BoardFixture;
 
 TEST_F(InitAndClearTest, InitGameFillsTheLineTable) {
     const std::array<std::array<std::int32_t, 3>, 8> expected{{
-        {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6},
+        {0, 1, 2},
+        {3, 4, 5},
+        {6, 7, 8},
+        {0, 3, 6},
+        {1, 4, 7},
+        {2, 5, 8},
+        {0, 4, 8},
+        {2, 4, 6},
     }};
     EXPECT_EQ(rules.Lines, expected);
 }

@@ -19,7 +19,8 @@ protected:
         std::map<std::string, Rect> all;
         auto walk = [&all](const rt::Container& box, auto& self) -> void {
             for (rt::Control* c : box.children()) {
-                all[c->name() + std::to_string(c->Index())] = {c->Left, c->Top, c->Width, c->Height};
+                all[c->name() + std::to_string(c->Index())] = {c->Left, c->Top, c->Width,
+                                                               c->Height};
                 if (auto* inner = dynamic_cast<rt::PictureBox*>(c)) self(*inner, self);
             }
         };
@@ -106,8 +107,8 @@ TEST_F(AboutTest, OnlyTheAddressAndBackRespondWhileTheBlockerIsUp) {
 
     auto tryEverything = [&] {
         for (int i = 0; i < 9; ++i) clickAt(middleOf(w.Img(i)));
-        clickAt({15 + 400, 255 + 2800});    // "New" at its design place
-        clickAt({15 + 3000, 255 + 2700});   // "About" at its design place
+        clickAt({15 + 400, 255 + 2800});   // "New" at its design place
+        clickAt({15 + 3000, 255 + 2700});  // "About" at its design place
         click(w.cmd1);
         click(w.Label1);
         form.mouseDown(rt::MouseButton::Left, 0, {15 + 3000, 255 + 2000});  // bare background

@@ -12,9 +12,9 @@ TEST_F(DesignTest, StartsReadyForThePlayersFirstMove) {
     EXPECT_EQ(form.Height, 3720);
     EXPECT_FALSE(form.Icon.empty());
     for (int i = 0; i < 9; ++i) EXPECT_TRUE(w.Img(i).Picture.empty());
-    for (rt::Control* c : std::vector<rt::Control*>{&w.GameName, &w.From, &w.Tex, &w.Olm, &w.Url,
-                                                    &w.Back, &w.Clos, &w.imgG(0), &w.imgG(1),
-                                                    &w.imgG(2), &w.imgG(3)}) {
+    for (rt::Control* c :
+         std::vector<rt::Control*>{&w.GameName, &w.From, &w.Tex, &w.Olm, &w.Url, &w.Back, &w.Clos,
+                                   &w.imgG(0), &w.imgG(1), &w.imgG(2), &w.imgG(3)}) {
         EXPECT_FALSE(c->Visible) << c->name();
     }
     EXPECT_TRUE(w.Timer1.Enabled);
@@ -46,8 +46,8 @@ TEST_F(DesignTest, ThePressLandsOnTheTopmostControl) {
         rt::Point at;
         const char* receiver;
     } cases[] = {
-        {{100, 247}, "picMenu"},        // the strip lies over the top of the play area
-        {{100, 100}, "Image1"},         // the title icon
+        {{100, 247}, "picMenu"},  // the strip lies over the top of the play area
+        {{100, 100}, "Image1"},   // the title icon
         {{300, 100}, "lblVer"},
         {{3400, 100}, "picCmdClose"},
         {{3130, 100}, "picCmdMin"},
@@ -56,9 +56,9 @@ TEST_F(DesignTest, ThePressLandsOnTheTopmostControl) {
         {{15 + 200, 255 + 300}, "imgPiop"},
         {{15 + 1600, 255 + 200}, "imgGeneral"},
         {{15 + 2950, 255 + 2700}, "Label1"},
-        {{15 + 300, 255 + 2700}, "pic2"},    // "New" is disabled: what lies beneath takes it
-        {{15 + 3000, 255 + 2000}, "pic2"},   // bare background
-        {{5, 2000}, "pic2"},                 // the play area's left border
+        {{15 + 300, 255 + 2700}, "pic2"},   // "New" is disabled: what lies beneath takes it
+        {{15 + 3000, 255 + 2000}, "pic2"},  // bare background
+        {{5, 2000}, "pic2"},                // the play area's left border
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);

@@ -32,9 +32,12 @@ TEST_F(DraggingTest, TheWindowFollowsThePointerFromEachSurfaceWithAnyButton) {
         rt::Point at;
         int button, shift;
     } cases[] = {
-        {"strip", onStrip, Left, 0},          {"title", onTitle, Left, 0},
-        {"play area", onPlayArea, Left, 0},   {"strip", onStrip, Right, 0},
-        {"play area", onPlayArea, Middle, 0}, {"title", onTitle, Left, rt::ShiftKey::Ctrl},
+        {"strip", onStrip, Left, 0},
+        {"title", onTitle, Left, 0},
+        {"play area", onPlayArea, Left, 0},
+        {"strip", onStrip, Right, 0},
+        {"play area", onPlayArea, Middle, 0},
+        {"title", onTitle, Left, rt::ShiftKey::Ctrl},
         {"strip", onStrip, Right, rt::ShiftKey::Shift | rt::ShiftKey::Alt},
     };
     for (const auto& c : cases) {

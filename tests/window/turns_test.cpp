@@ -38,7 +38,8 @@ TEST_F(TurnsTest, EveryEventInEveryState) {
     } cases[] = {
         {"player to move, empty cell", "100/000/000", nullptr, [](TurnsTest& t) { t.clickCell(8); },
          "100/000/002 | Ход компьютера | turn no | timer on | new off | 0:0"},
-        {"player to move, marked cell", "100/000/000", nullptr, [](TurnsTest& t) { t.clickCell(0); },
+        {"player to move, marked cell", "100/000/000", nullptr,
+         [](TurnsTest& t) { t.clickCell(0); },
          "100/000/000 | Ваш ход | turn yes | timer off | new off | 0:0"},
         {"player to move, New is not delivered", "100/000/000", nullptr,
          [](TurnsTest& t) { t.click(t.w.cmd1); },

@@ -81,7 +81,9 @@ public:
         for (char c : board) {
             if (c == '/') continue;
             w.Img(i).Tag = std::string(1, c);
-            w.Img(i).Picture = c == '1' ? w.imgComp.Picture : c == '2' ? w.imgPiop.Picture : rt::Picture();
+            w.Img(i).Picture = c == '1'   ? w.imgComp.Picture
+                               : c == '2' ? w.imgPiop.Picture
+                                          : rt::Picture();
             ++i;
         }
     }
@@ -97,9 +99,9 @@ public:
     // Everything the game's state is made of, in one line.
     std::string game() {
         return board() + " | " + w.lblStatus.Caption + " | turn " +
-               (w.rules().PlayerTurn ? "yes" : "no") +
-               " | timer " + (w.Timer2.Enabled ? "on" : "off") + " | new " +
-               (w.cmd1.Enabled ? "on" : "off") + " | " + w.lbl1.Caption + ":" + w.lbl2.Caption;
+               (w.rules().PlayerTurn ? "yes" : "no") + " | timer " +
+               (w.Timer2.Enabled ? "on" : "off") + " | new " + (w.cmd1.Enabled ? "on" : "off") +
+               " | " + w.lbl1.Caption + ":" + w.lbl2.Caption;
     }
 
     rt::ManualClock clock;
