@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace assets {
+
+struct EmbeddedFile {
+    const char* name;
+    const unsigned char* data;
+    std::size_t size;
+};
+
+// Every picture file of the game, compiled in from assets/.
+std::span<const EmbeddedFile> allPictures();
+
+// By file name, e.g. "face0.ico"; asserts the name exists.
+const EmbeddedFile& picture(std::string_view name);
+
+} // namespace assets

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace picgen {
+
+struct PictureFile {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// The family fontconfig must resolve for the maker's name on the background.
+inline const std::string kBackgroundFontFamily = "Liberation Sans";
+
+// Every picture the game embeds, encoded in its file format.
+std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile);
+
+} // namespace picgen
