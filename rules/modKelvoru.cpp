@@ -24,7 +24,8 @@ void modKelvoru::InitGame() {
 
 void modKelvoru::ClearBoard() {
     for (int i = 0; i <= 8; ++i) {
-        Img(i).Tag = CellCode::Empty;
+        // Through a temporary: assigning the literal trips a false -Wrestrict in g++ 12.
+        Img(i).Tag = std::string(CellCode::Empty);
         Img(i).Picture = rt::LoadPicture();
     }
     PlayerTurn = false;
