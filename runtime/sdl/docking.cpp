@@ -1,0 +1,18 @@
+#include "runtime/sdl/docking.h"
+
+#include "runtime/form.h"
+
+namespace rt::sdl {
+
+void applyDocking(rt::Form& form) {
+    for (Control* c : form.children()) {
+        if (c->kind() != ControlKind::PictureBox) continue;
+        auto& box = static_cast<PictureBox&>(*c);
+        if (!box.DockTop) continue;
+        box.Left = 0;
+        box.Top = 0;
+        box.Width = form.Width;
+    }
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,15 @@
+// Picture boxes docked to the top of the form: kept at its top edge, at its width.
+#pragma once
+
+namespace rt {
+class Form;
+}
+
+namespace rt::sdl {
+
+// Writes the docked boxes' Left, Top and Width, so that drawing and the model's
+// mouse routing see the same place. Call after the form's size is known and
+// before each drawing.
+void applyDocking(rt::Form& form);
+
+}  // namespace rt::sdl

@@ -1,0 +1,21 @@
+// The system-drawn parts of controls: flat fills, one-pixel borders and sunken 3-D edges.
+#pragma once
+
+#include "runtime/appearance.h"
+#include "runtime/sdl/pixel_geometry.h"
+
+struct SDL_Renderer;
+
+namespace rt::sdl {
+
+// Border width in whole pixels.
+int borderPixels(rt::Border border);
+
+void fillRect(SDL_Renderer* renderer, const PixelRect& r, rt::Color color);
+
+// The border inside `outer`: Single is one pixel of the window-frame colour; Sunken is
+// two pixels, shadow and dark shadow on the top and left, highlight and face on the
+// bottom and right, the bottom and right lines running the whole length.
+void drawBorder(SDL_Renderer* renderer, const PixelRect& outer, rt::Border border);
+
+}  // namespace rt::sdl

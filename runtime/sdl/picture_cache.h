@@ -1,0 +1,38 @@
+// Pictures decoded from their encoded bytes with SDL_image, kept by identity.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "runtime/picture.h"
+#include "runtime/sdl/sdl_handles.h"
+
+namespace rt::sdl {
+
+// The picture as an ARGB8888 surface (transparent pixels with alpha 0); nullptr
+// when the bytes will not decode, with SDL_image's reason in `error` if given.
+SurfacePtr decodePicture(const rt::Picture& picture, std::string* error = nullptr);
+
+struct PictureTexture {
+    SDL_Texture* texture = nullptr;  // nullptr: draws nothing
+    int width = 0, height = 0;       // natural size in pixels
+};
+
+class PictureCache {
+public:
+    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The texture of a picture; the empty picture, or one that will not decode, has none.
+    PictureTexture get(const rt::Picture& picture);
+
+private:
+    struct Entry {
+        rt::Picture keepAlive;  // holds the identity so that it cannot be reused
+        TexturePtr texture;
+        int width = 0, height = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::map<const void*, Entry> entries_;
+};
+
+}  // namespace rt::sdl
