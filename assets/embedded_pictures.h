@@ -18,4 +18,4 @@ std::span<const EmbeddedFile> allPictures();
 // By file name, e.g. "face0.ico"; asserts the name exists.
 const EmbeddedFile& picture(std::string_view name);
 
-} // namespace assets
+}  // namespace assets

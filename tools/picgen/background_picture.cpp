@@ -21,10 +21,9 @@ struct NameBox {
 };
 constexpr NameBox kNameBox{100, 234, 143, 13};
 
-} // namespace
+}  // namespace
 
-MaskedImage drawBackground(const std::string& boldFontFile)
-{
+MaskedImage drawBackground(const std::string& boldFontFile) {
     const ColourField field = renderOpaque(kSize, kSize, 4, [](double x, double y) {
         return lightUp(backgroundGradient(x / kSize, y / kSize), lensFlareLight(x, y));
     });
@@ -37,7 +36,8 @@ MaskedImage drawBackground(const std::string& boldFontFile)
         }
     }
 
-    const Coverage name = renderTextToBox(boldFontFile, "OLM-SOFTWARE", kNameBox.width, kNameBox.height);
+    const Coverage name =
+        renderTextToBox(boldFontFile, "OLM-SOFTWARE", kNameBox.width, kNameBox.height);
     for (int y = 0; y < name.height; ++y) {
         for (int x = 0; x < name.width; ++x) {
             const int px = kNameBox.left + x;
@@ -48,4 +48,4 @@ MaskedImage drawBackground(const std::string& boldFontFile)
     return image;
 }
 
-} // namespace picgen
+}  // namespace picgen

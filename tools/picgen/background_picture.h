@@ -1,8 +1,8 @@
 #pragma once
 
-#include "raster.h"
-
 #include <string>
+
+#include "raster.h"
 
 namespace picgen {
 
@@ -10,4 +10,4 @@ namespace picgen {
 // maker's name in the bottom-right corner drawn with the given font file.
 MaskedImage drawBackground(const std::string& boldFontFile);
 
-} // namespace picgen
+}  // namespace picgen

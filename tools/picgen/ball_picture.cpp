@@ -1,8 +1,8 @@
 #include "ball_picture.h"
 
-#include "supersample.h"
-
 #include <cmath>
+
+#include "supersample.h"
 
 namespace picgen {
 
@@ -20,8 +20,7 @@ const Colour kOlive{124, 141, 55};
 
 // 0 at the light spot, 1 on the rim, measured along the ray from the light spot,
 // so the shading is offset toward the light like on a lit sphere.
-double shadeDepth(double x, double y)
-{
+double shadeDepth(double x, double y) {
     const double px = x - kLightX;
     const double py = y - kLightY;
     const double length = std::hypot(px, py);
@@ -33,22 +32,21 @@ double shadeDepth(double x, double y)
     const double wx = kLightX - kCentre;
     const double wy = kLightY - kCentre;
     const double along = wx * ux + wy * uy;
-    const double toRim = -along + std::sqrt(along * along - (wx * wx + wy * wy - kRadius * kRadius));
+    const double toRim =
+        -along + std::sqrt(along * along - (wx * wx + wy * wy - kRadius * kRadius));
     return length / toRim;
 }
 
-Colour ballShade(double depth)
-{
+Colour ballShade(double depth) {
     if (depth < 0.5) {
         return mix(kHighlight, kBody, smoothstep(0.0, 0.5, depth));
     }
     return mix(kBody, kOlive, smoothstep(0.5, 1.0, depth));
 }
 
-} // namespace
+}  // namespace
 
-MaskedImage drawPlayerBall()
-{
+MaskedImage drawPlayerBall() {
     return renderMasked(kSize, kSize, 6, [](double x, double y) {
         if (std::hypot(x - kCentre, y - kCentre) > kRadius) {
             return Sample{};
@@ -57,4 +55,4 @@ MaskedImage drawPlayerBall()
     });
 }
 
-} // namespace picgen
+}  // namespace picgen

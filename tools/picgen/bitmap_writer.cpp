@@ -4,8 +4,7 @@
 
 namespace picgen {
 
-std::vector<std::uint8_t> encodeBitmap24(const MaskedImage& image)
-{
+std::vector<std::uint8_t> encodeBitmap24(const MaskedImage& image) {
     constexpr std::uint32_t kHeadersBytes = 14 + 40;
     const std::size_t rowBytes = paddedRowBytes(image.width, 24);
     const auto pixelBytes = std::uint32_t(rowBytes * image.height);
@@ -14,7 +13,7 @@ std::vector<std::uint8_t> encodeBitmap24(const MaskedImage& image)
     out.u8('B');
     out.u8('M');
     out.le32(kHeadersBytes + pixelBytes);
-    out.le32(0); // reserved
+    out.le32(0);  // reserved
     out.le32(kHeadersBytes);
     writeBitmapInfoHeader(out, image.width, image.height, 24, pixelBytes, 0);
     for (int y = image.height - 1; y >= 0; --y) {
@@ -29,4 +28,4 @@ std::vector<std::uint8_t> encodeBitmap24(const MaskedImage& image)
     return out.take();
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "raster.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "raster.h"
 
 namespace picgen {
 
 // An uncompressed 24-bit Windows .bmp file; the mask is not stored.
 std::vector<std::uint8_t> encodeBitmap24(const MaskedImage& image);
 
-} // namespace picgen
+}  // namespace picgen

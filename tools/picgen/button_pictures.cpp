@@ -13,31 +13,16 @@ constexpr int kHeight = 9;
 using Pattern = std::array<std::string_view, kHeight>;
 
 constexpr Pattern kClose{
-    "...........",
-    "...#...#...",
-    "..###.###..",
-    "...#####...",
-    "....###....",
-    "...#####...",
-    "..###.###..",
-    "...#...#...",
-    "...........",
+    "...........", "...#...#...", "..###.###..", "...#####...", "....###....",
+    "...#####...", "..###.###..", "...#...#...", "...........",
 };
 
 constexpr Pattern kMinimise{
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-    "..#######..",
-    "..#######..",
-    "...........",
+    "...........", "...........", "...........", "...........", "...........",
+    "...........", "..#######..", "..#######..", "...........",
 };
 
-MaskedImage fromPattern(const Pattern& pattern)
-{
+MaskedImage fromPattern(const Pattern& pattern) {
     MaskedImage image(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -48,10 +33,10 @@ MaskedImage fromPattern(const Pattern& pattern)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 MaskedImage drawCloseButton() { return fromPattern(kClose); }
 
 MaskedImage drawMinimiseButton() { return fromPattern(kMinimise); }
 
-} // namespace picgen
+}  // namespace picgen

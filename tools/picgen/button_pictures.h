@@ -8,4 +8,4 @@ namespace picgen {
 MaskedImage drawCloseButton();
 MaskedImage drawMinimiseButton();
 
-} // namespace picgen
+}  // namespace picgen

@@ -28,21 +28,18 @@ inline double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 inline Colour mix(Colour a, Colour b, double t) { return a + (b - a) * clamp01(t); }
 
-inline double smoothstep(double edge0, double edge1, double x)
-{
+inline double smoothstep(double edge0, double edge1, double x) {
     const double t = clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3.0 - 2.0 * t);
 }
 
 // Adds light (0..1 a channel) the way light falls on a surface: never past white.
-inline Colour lightUp(Colour base, Colour light)
-{
+inline Colour lightUp(Colour base, Colour light) {
     auto channel = [](double b, double l) { return 255.0 - (255.0 - b) * (1.0 - clamp01(l)); };
     return {channel(base.r, light.r), channel(base.g, light.g), channel(base.b, light.b)};
 }
 
-inline std::uint8_t toByte(double v)
-{
+inline std::uint8_t toByte(double v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0)));
 }
 
@@ -50,4 +47,4 @@ inline Rgb8 toRgb8(Colour c) { return {toByte(c.r), toByte(c.g), toByte(c.b)}; }
 
 inline Colour toColour(Rgb8 c) { return {double(c.r), double(c.g), double(c.b)}; }
 
-} // namespace picgen
+}  // namespace picgen

@@ -13,8 +13,7 @@ struct Hsv {
     double value;
 };
 
-Hsv toHsv(Colour c, double hueFloor)
-{
+Hsv toHsv(Colour c, double hueFloor) {
     const double high = std::max({c.r, c.g, c.b});
     const double low = std::min({c.r, c.g, c.b});
     const double range = high - low;
@@ -34,8 +33,7 @@ Hsv toHsv(Colour c, double hueFloor)
     return {hue, high > 0 ? range / high : 0.0, high / 255.0};
 }
 
-Colour toColour(Hsv hsv)
-{
+Colour toColour(Hsv hsv) {
     const double high = hsv.value * 255.0;
     const double low = high * (1.0 - hsv.saturation);
     const double sector = std::fmod(std::fmod(hsv.hue, 360.0) + 360.0, 360.0) / 60.0;
@@ -43,17 +41,22 @@ Colour toColour(Hsv hsv)
     const double rising = low + (high - low) * (sector - whole);
     const double falling = high - (high - low) * (sector - whole);
     switch (whole) {
-    case 0: return {high, rising, low};
-    case 1: return {falling, high, low};
-    case 2: return {low, high, rising};
-    case 3: return {low, falling, high};
-    case 4: return {rising, low, high};
-    default: return {high, low, falling};
+        case 0:
+            return {high, rising, low};
+        case 1:
+            return {falling, high, low};
+        case 2:
+            return {low, high, rising};
+        case 3:
+            return {low, falling, high};
+        case 4:
+            return {rising, low, high};
+        default:
+            return {high, low, falling};
     }
 }
 
-Hsv blend(Hsv a, Hsv b, double t)
-{
+Hsv blend(Hsv a, Hsv b, double t) {
     return {a.hue + (b.hue - a.hue) * t, a.saturation + (b.saturation - a.saturation) * t,
             a.value + (b.value - a.value) * t};
 }
@@ -66,19 +69,17 @@ const Hsv kBottomLeft = toHsv({11, 1, 176}, 180);
 const Hsv kBottomRight = toHsv({243, 238, 74}, 180);
 const Colour kCentre{151, 56, 137};
 
-Colour cornerBlend(double u, double v)
-{
+Colour cornerBlend(double u, double v) {
     return toColour(blend(blend(kTopLeft, kTopRight, u), blend(kBottomLeft, kBottomRight, u), v));
 }
 
-} // namespace
+}  // namespace
 
-Colour backgroundGradient(double u, double v)
-{
+Colour backgroundGradient(double u, double v) {
     // Pull the middle toward its own colour, fading out to leave the corners exact.
     const Colour correction = kCentre - cornerBlend(0.5, 0.5);
     const double weight = 16.0 * u * (1.0 - u) * v * (1.0 - v);
     return cornerBlend(u, v) + correction * weight;
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -9,4 +9,4 @@ namespace picgen {
 // orange-yellow at the bottom right.
 Colour backgroundGradient(double u, double v);
 
-} // namespace picgen
+}  // namespace picgen

@@ -24,8 +24,7 @@ struct Spread {
     int range;
 };
 
-Spread widestChannel(const Box& box)
-{
+Spread widestChannel(const Box& box) {
     Spread best{0, -1};
     for (int ch = 0; ch < 3; ++ch) {
         int low = 255;
@@ -42,8 +41,7 @@ Spread widestChannel(const Box& box)
 }
 
 // Splits at the pixel-weighted median of the widest channel.
-std::pair<Box, Box> split(Box box, int ch)
-{
+std::pair<Box, Box> split(Box box, int ch) {
     std::sort(box.begin(), box.end(), [ch](const ColourCount& a, const ColourCount& b) {
         const int ca = channel(a.colour, ch);
         const int cb = channel(b.colour, ch);
@@ -62,11 +60,11 @@ std::pair<Box, Box> split(Box box, int ch)
             break;
         }
     }
-    return {Box(box.begin(), box.begin() + std::ptrdiff_t(cut)), Box(box.begin() + std::ptrdiff_t(cut), box.end())};
+    return {Box(box.begin(), box.begin() + std::ptrdiff_t(cut)),
+            Box(box.begin() + std::ptrdiff_t(cut), box.end())};
 }
 
-Rgb8 average(const Box& box)
-{
+Rgb8 average(const Box& box) {
     double r = 0, g = 0, b = 0;
     long total = 0;
     for (const ColourCount& entry : box) {
@@ -78,8 +76,7 @@ Rgb8 average(const Box& box)
     return toRgb8(Colour{r / total, g / total, b / total});
 }
 
-IndexedImage emptyIndexed(const MaskedImage& image, int bitsPerPixel)
-{
+IndexedImage emptyIndexed(const MaskedImage& image, int bitsPerPixel) {
     IndexedImage indexed;
     indexed.width = image.width;
     indexed.height = image.height;
@@ -89,22 +86,21 @@ IndexedImage emptyIndexed(const MaskedImage& image, int bitsPerPixel)
     return indexed;
 }
 
-int distanceSquared(Rgb8 a, Rgb8 b)
-{
+int distanceSquared(Rgb8 a, Rgb8 b) {
     const int dr = a.r - b.r;
     const int dg = a.g - b.g;
     const int db = a.b - b.b;
     return dr * dr + dg * dg + db * db;
 }
 
-} // namespace
+}  // namespace
 
-IndexedImage reduceTo256Colours(const MaskedImage& image)
-{
+IndexedImage reduceTo256Colours(const MaskedImage& image) {
     std::map<std::uint32_t, ColourCount> histogram;
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         if (image.opaque[i]) {
-            auto [it, added] = histogram.try_emplace(key(image.pixels[i]), ColourCount{image.pixels[i], 0});
+            auto [it, added] =
+                histogram.try_emplace(key(image.pixels[i]), ColourCount{image.pixels[i], 0});
             ++it->second.count;
         }
     }
@@ -113,7 +109,7 @@ IndexedImage reduceTo256Colours(const MaskedImage& image)
         boxes.front().push_back(entry);
     }
 
-    constexpr std::size_t kImageColours = 255; // entry 0 is kept for the transparent pixels
+    constexpr std::size_t kImageColours = 255;  // entry 0 is kept for the transparent pixels
     while (boxes.size() < kImageColours) {
         std::size_t widest = boxes.size();
         Spread widestSpread{0, 0};
@@ -125,7 +121,7 @@ IndexedImage reduceTo256Colours(const MaskedImage& image)
             }
         }
         if (widest == boxes.size()) {
-            break; // every box holds a single colour: the reduction is exact
+            break;  // every box holds a single colour: the reduction is exact
         }
         auto [low, high] = split(boxes[widest], widestSpread.channel);
         boxes[widest] = std::move(low);
@@ -149,12 +145,24 @@ IndexedImage reduceTo256Colours(const MaskedImage& image)
     return indexed;
 }
 
-IndexedImage reduceToStandard16Colours(const MaskedImage& image)
-{
+IndexedImage reduceToStandard16Colours(const MaskedImage& image) {
     static constexpr std::array<Rgb8, 16> kVga{{
-        {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-        {0, 128, 128},   {128, 128, 128}, {192, 192, 192}, {255, 0, 0}, {0, 255, 0},  {255, 255, 0},
-        {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+        {0, 0, 0},
+        {128, 0, 0},
+        {0, 128, 0},
+        {128, 128, 0},
+        {0, 0, 128},
+        {128, 0, 128},
+        {0, 128, 128},
+        {128, 128, 128},
+        {192, 192, 192},
+        {255, 0, 0},
+        {0, 255, 0},
+        {255, 255, 0},
+        {0, 0, 255},
+        {255, 0, 255},
+        {0, 255, 255},
+        {255, 255, 255},
     }};
     IndexedImage indexed = emptyIndexed(image, 4);
     indexed.palette.assign(kVga.begin(), kVga.end());
@@ -164,7 +172,8 @@ IndexedImage reduceToStandard16Colours(const MaskedImage& image)
         }
         std::size_t best = 0;
         for (std::size_t p = 1; p < kVga.size(); ++p) {
-            if (distanceSquared(image.pixels[i], kVga[p]) < distanceSquared(image.pixels[i], kVga[best])) {
+            if (distanceSquared(image.pixels[i], kVga[p]) <
+                distanceSquared(image.pixels[i], kVga[best])) {
                 best = p;
             }
         }
@@ -173,4 +182,4 @@ IndexedImage reduceToStandard16Colours(const MaskedImage& image)
     return indexed;
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "raster.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "raster.h"
 
 namespace picgen {
 
@@ -13,7 +13,7 @@ struct IndexedImage {
     int height = 0;
     int bitsPerPixel = 8;
     std::vector<Rgb8> palette;
-    std::vector<std::uint8_t> indices; // rows from the top
+    std::vector<std::uint8_t> indices;  // rows from the top
     std::vector<bool> opaque;
 };
 
@@ -24,4 +24,4 @@ IndexedImage reduceTo256Colours(const MaskedImage& image);
 // The sixteen standard VGA colours; each opaque pixel takes the nearest one.
 IndexedImage reduceToStandard16Colours(const MaskedImage& image);
 
-} // namespace picgen
+}  // namespace picgen

@@ -2,8 +2,6 @@
 // enlarged 8x over a checkerboard so the transparent parts show.
 //   kelvoru_contact_sheet OUTPUT.png PICTURE...
 
-#include "icon_split.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "icon_split.h"
 
 namespace {
 
@@ -28,14 +28,12 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-std::vector<std::uint8_t> readFile(const std::filesystem::path& path)
-{
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-SurfacePtr decode(const std::vector<std::uint8_t>& bytes, const std::string& label)
-{
+SurfacePtr decode(const std::vector<std::uint8_t>& bytes, const std::string& label) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SurfacePtr decoded(IMG_Load_RW(stream, 1));
     if (!decoded) {
@@ -48,8 +46,7 @@ SurfacePtr decode(const std::vector<std::uint8_t>& bytes, const std::string& lab
     return argb;
 }
 
-std::vector<SurfacePtr> decodeFile(const std::filesystem::path& path)
-{
+std::vector<SurfacePtr> decodeFile(const std::filesystem::path& path) {
     const std::vector<std::uint8_t> bytes = readFile(path);
     std::vector<SurfacePtr> pictures;
     if (path.extension() == ".ico") {
@@ -62,8 +59,7 @@ std::vector<SurfacePtr> decodeFile(const std::filesystem::path& path)
     return pictures;
 }
 
-Uint32 over(Uint32 top, Uint32 below)
-{
+Uint32 over(Uint32 top, Uint32 below) {
     const Uint32 alpha = top >> 24;
     auto channel = [&](int shift) {
         const Uint32 t = (top >> shift) & 0xFF;
@@ -73,8 +69,7 @@ Uint32 over(Uint32 top, Uint32 below)
     return 0xFF000000 | channel(16) | channel(8) | channel(0);
 }
 
-void paste(SDL_Surface* sheet, const SDL_Surface* picture, int left, int top)
-{
+void paste(SDL_Surface* sheet, const SDL_Surface* picture, int left, int top) {
     auto* target = static_cast<Uint32*>(sheet->pixels);
     const auto* source = static_cast<const Uint32*>(picture->pixels);
     const int sheetStride = sheet->pitch / 4;
@@ -89,10 +84,9 @@ void paste(SDL_Surface* sheet, const SDL_Surface* picture, int left, int top)
     }
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: " << argv[0] << " OUTPUT.png PICTURE...\n";
         return 2;
@@ -122,7 +116,8 @@ int main(int argc, char** argv)
             width = std::max(width, rowWidth);
             height += rowHeight + kGap;
         }
-        SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        SurfacePtr sheet(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_FillRect(sheet.get(), nullptr, kSheetColour);
         int top = kGap;
         for (const auto& row : rows) {

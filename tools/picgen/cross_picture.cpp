@@ -11,18 +11,16 @@ const Rgb8 kShadow{128, 128, 128};
 
 // Both diagonals of a span x span square at the top left, drawn pixel by
 // pixel: the marks are 16-colour pictures, so there is nothing to smooth.
-bool onStroke(int x, int y, int span, int halfWidth)
-{
+bool onStroke(int x, int y, int span, int halfWidth) {
     if (x < 0 || y < 0 || x >= span || y >= span) {
         return false;
     }
     return std::abs(x - y) <= halfWidth || std::abs(x + y - (span - 1)) <= halfWidth;
 }
 
-} // namespace
+}  // namespace
 
-MaskedImage drawComputerCross(int size)
-{
+MaskedImage drawComputerCross(int size) {
     const bool large = size >= 32;
     const int halfWidth = large ? 2 : 1;
     const int shadowShift = large ? 2 : 1;
@@ -33,9 +31,10 @@ MaskedImage drawComputerCross(int size)
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const bool ink = onStroke(x, y, span, halfWidth);
-            // Shifted right, and right-and-down: either alone would hide behind one of the diagonals.
-            const bool shadow = onStroke(x - shadowShift, y, span, halfWidth)
-                                || onStroke(x - 1, y - 1, span, halfWidth);
+            // Shifted right, and right-and-down: either alone would hide behind one of the
+            // diagonals.
+            const bool shadow = onStroke(x - shadowShift, y, span, halfWidth) ||
+                                onStroke(x - 1, y - 1, span, halfWidth);
             if (ink || shadow) {
                 image.at(x, y) = ink ? kInk : kShadow;
                 image.opaque[image.index(x, y)] = true;
@@ -45,4 +44,4 @@ MaskedImage drawComputerCross(int size)
     return image;
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -8,4 +8,4 @@ namespace picgen {
 // its lower right, at 32x32 (5 px strokes) or 16x16 (3 px strokes).
 MaskedImage drawComputerCross(int size);
 
-} // namespace picgen
+}  // namespace picgen

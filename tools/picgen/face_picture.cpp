@@ -1,8 +1,8 @@
 #include "face_picture.h"
 
-#include "supersample.h"
-
 #include <cmath>
+
+#include "supersample.h"
 
 namespace picgen {
 
@@ -23,8 +23,7 @@ const Colour kEyeFrame{106, 0, 106};
 constexpr PixelRect kLeftEye{9, 8, 13, 15};
 constexpr PixelRect kRightEye{19, 8, 23, 15};
 
-Colour ballColour(double x, double y)
-{
+Colour ballColour(double x, double y) {
     const double nx = (x - kCentreX) / kRadius;
     const double ny = (y - kCentreY) / kRadius;
     const double distance = std::hypot(nx, ny);
@@ -47,8 +46,7 @@ Colour ballColour(double x, double y)
     return colour;
 }
 
-bool eyeColour(const PixelRect& eye, double x, double y, Colour& colour)
-{
+bool eyeColour(const PixelRect& eye, double x, double y, Colour& colour) {
     if (!eye.contains(x, y)) {
         return false;
     }
@@ -66,10 +64,9 @@ bool eyeColour(const PixelRect& eye, double x, double y, Colour& colour)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-MaskedImage drawFace(Mouth mouth)
-{
+MaskedImage drawFace(Mouth mouth) {
     return renderMasked(kSize, kSize, 6, [mouth](double x, double y) {
         if (std::hypot(x - kCentreX, y - kCentreY) > kRadius) {
             return Sample{};
@@ -85,4 +82,4 @@ MaskedImage drawFace(Mouth mouth)
     });
 }
 
-} // namespace picgen
+}  // namespace picgen

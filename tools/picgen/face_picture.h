@@ -8,4 +8,4 @@ namespace picgen {
 // The 32x32 blue face; the four faces share everything but the mouth.
 MaskedImage drawFace(Mouth mouth);
 
-} // namespace picgen
+}  // namespace picgen

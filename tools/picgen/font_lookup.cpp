@@ -18,8 +18,7 @@ struct ConfigDeleter {
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
 
-std::string stringProperty(FcPattern* pattern, const char* property)
-{
+std::string stringProperty(FcPattern* pattern, const char* property) {
     FcChar8* value = nullptr;
     if (FcPatternGetString(pattern, property, 0, &value) != FcResultMatch || value == nullptr) {
         return {};
@@ -27,10 +26,9 @@ std::string stringProperty(FcPattern* pattern, const char* property)
     return reinterpret_cast<const char*>(value);
 }
 
-} // namespace
+}  // namespace
 
-std::string findBoldFontFile(const std::string& family)
-{
+std::string findBoldFontFile(const std::string& family) {
     ConfigPtr config(FcInitLoadConfigAndFonts());
     if (!config) {
         throw std::runtime_error("fontconfig could not load its configuration");
@@ -49,10 +47,10 @@ std::string findBoldFontFile(const std::string& family)
     FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
     const std::string matchedFamily = stringProperty(match.get(), FC_FAMILY);
     if (matchedFamily != family || weight < FC_WEIGHT_BOLD) {
-        throw std::runtime_error("fontconfig offers \"" + matchedFamily + "\" for \"" + request
-                                 + "\"; install the font that provides " + family + " Bold");
+        throw std::runtime_error("fontconfig offers \"" + matchedFamily + "\" for \"" + request +
+                                 "\"; install the font that provides " + family + " Bold");
     }
     return stringProperty(match.get(), FC_FILE);
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -1,15 +1,14 @@
 #include "icon_split.h"
 
-#include "byte_writer.h"
-
 #include <stdexcept>
+
+#include "byte_writer.h"
 
 namespace picgen {
 
 namespace {
 
-std::uint32_t readLe(const std::vector<std::uint8_t>& bytes, std::size_t at, int length)
-{
+std::uint32_t readLe(const std::vector<std::uint8_t>& bytes, std::size_t at, int length) {
     if (at + length > bytes.size()) {
         throw std::runtime_error("icon file is cut short");
     }
@@ -20,10 +19,9 @@ std::uint32_t readLe(const std::vector<std::uint8_t>& bytes, std::size_t at, int
     return value;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::vector<std::uint8_t>> splitIcon(const std::vector<std::uint8_t>& icon)
-{
+std::vector<std::vector<std::uint8_t>> splitIcon(const std::vector<std::uint8_t>& icon) {
     const std::uint32_t count = readLe(icon, 4, 2);
     std::vector<std::vector<std::uint8_t>> singles;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -48,4 +46,4 @@ std::vector<std::vector<std::uint8_t>> splitIcon(const std::vector<std::uint8_t>
     return singles;
 }
 
-} // namespace picgen
+}  // namespace picgen

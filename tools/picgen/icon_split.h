@@ -9,4 +9,4 @@ namespace picgen {
 // ever decodes one image of a file can show them all.
 std::vector<std::vector<std::uint8_t>> splitIcon(const std::vector<std::uint8_t>& icon);
 
-} // namespace picgen
+}  // namespace picgen

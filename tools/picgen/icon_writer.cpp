@@ -17,17 +17,16 @@ struct Geometry {
     const std::vector<bool>* opaque;
 };
 
-Geometry geometryOf(const IconImage& image)
-{
+Geometry geometryOf(const IconImage& image) {
     if (const auto* rgb = std::get_if<MaskedImage>(&image)) {
         return {rgb->width, rgb->height, 24, 0, &rgb->opaque};
     }
     const auto& indexed = std::get<IndexedImage>(image);
-    return {indexed.width, indexed.height, indexed.bitsPerPixel, indexed.palette.size(), &indexed.opaque};
+    return {indexed.width, indexed.height, indexed.bitsPerPixel, indexed.palette.size(),
+            &indexed.opaque};
 }
 
-void writeColourRows(ByteWriter& out, const IconImage& image)
-{
+void writeColourRows(ByteWriter& out, const IconImage& image) {
     const Geometry g = geometryOf(image);
     const std::size_t rowBytes = paddedRowBytes(g.width, g.bitsPerPixel);
     for (int y = g.height - 1; y >= 0; --y) {
@@ -57,8 +56,7 @@ void writeColourRows(ByteWriter& out, const IconImage& image)
     }
 }
 
-void writeMaskRows(ByteWriter& out, const Geometry& g)
-{
+void writeMaskRows(ByteWriter& out, const Geometry& g) {
     const std::size_t rowBytes = paddedRowBytes(g.width, 1);
     for (int y = g.height - 1; y >= 0; --y) {
         for (std::size_t byte = 0; byte < rowBytes; ++byte) {
@@ -73,15 +71,14 @@ void writeMaskRows(ByteWriter& out, const Geometry& g)
     }
 }
 
-std::vector<std::uint8_t> encodeImage(const IconImage& image)
-{
+std::vector<std::uint8_t> encodeImage(const IconImage& image) {
     const Geometry g = geometryOf(image);
     const std::size_t colourBytes = paddedRowBytes(g.width, g.bitsPerPixel) * g.height;
     const std::size_t maskBytes = paddedRowBytes(g.width, 1) * g.height;
 
     ByteWriter out;
-    writeBitmapInfoHeader(out, g.width, 2 * g.height, g.bitsPerPixel, std::uint32_t(colourBytes + maskBytes),
-                          std::uint32_t(g.paletteSize));
+    writeBitmapInfoHeader(out, g.width, 2 * g.height, g.bitsPerPixel,
+                          std::uint32_t(colourBytes + maskBytes), std::uint32_t(g.paletteSize));
     if (const auto* indexed = std::get_if<IndexedImage>(&image)) {
         for (const Rgb8& c : indexed->palette) {
             out.u8(c.b);
@@ -95,27 +92,26 @@ std::vector<std::uint8_t> encodeImage(const IconImage& image)
     return out.take();
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::uint8_t> encodeIcon(const std::vector<IconImage>& images)
-{
+std::vector<std::uint8_t> encodeIcon(const std::vector<IconImage>& images) {
     std::vector<std::vector<std::uint8_t>> encoded;
     for (const IconImage& image : images) {
         encoded.push_back(encodeImage(image));
     }
 
     ByteWriter out;
-    out.le16(0); // reserved
-    out.le16(1); // icon, not cursor
+    out.le16(0);  // reserved
+    out.le16(1);  // icon, not cursor
     out.le16(std::uint32_t(images.size()));
     std::uint32_t offset = kDirectoryBytes + kEntryBytes * std::uint32_t(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const Geometry g = geometryOf(images[i]);
-        out.u8(std::uint32_t(g.width & 0xFF)); // 0 would mean 256
+        out.u8(std::uint32_t(g.width & 0xFF));  // 0 would mean 256
         out.u8(std::uint32_t(g.height & 0xFF));
-        out.u8(g.bitsPerPixel < 8 ? 1u << g.bitsPerPixel : 0u); // colour count, 0 for 256 or more
+        out.u8(g.bitsPerPixel < 8 ? 1u << g.bitsPerPixel : 0u);  // colour count, 0 for 256 or more
         out.u8(0);
-        out.le16(1); // planes
+        out.le16(1);  // planes
         out.le16(std::uint32_t(g.bitsPerPixel));
         out.le32(std::uint32_t(encoded[i].size()));
         out.le32(offset);
@@ -127,4 +123,4 @@ std::vector<std::uint8_t> encodeIcon(const std::vector<IconImage>& images)
     return out.take();
 }
 
-} // namespace picgen
+}  // namespace picgen

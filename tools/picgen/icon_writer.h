@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colour_reduction.h"
-#include "raster.h"
-
 #include <cstdint>
 #include <variant>
 #include <vector>
+
+#include "colour_reduction.h"
+#include "raster.h"
 
 namespace picgen {
 
@@ -15,4 +15,4 @@ using IconImage = std::variant<MaskedImage, IndexedImage>;
 // A Windows .ico file holding the images in the given order.
 std::vector<std::uint8_t> encodeIcon(const std::vector<IconImage>& images);
 
-} // namespace picgen
+}  // namespace picgen

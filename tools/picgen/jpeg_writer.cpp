@@ -1,7 +1,9 @@
 #include "jpeg_writer.h"
 
+// clang-format off
 #include <cstdio> // jpeglib.h needs FILE declared first
 #include <jpeglib.h>
+// clang-format on
 
 #include <csetjmp>
 #include <cstdlib>
@@ -16,15 +18,13 @@ struct ErrorTrap {
     std::jmp_buf escape;
 };
 
-[[noreturn]] void onJpegError(j_common_ptr info)
-{
+[[noreturn]] void onJpegError(j_common_ptr info) {
     std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->escape, 1);
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::uint8_t> encodeJpeg(const MaskedImage& image, int quality)
-{
+std::vector<std::uint8_t> encodeJpeg(const MaskedImage& image, int quality) {
     std::vector<unsigned char> rgb;
     rgb.reserve(image.pixels.size() * 3);
     for (const Rgb8& c : image.pixels) {
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> encodeJpeg(const MaskedImage& image, int quality)
     unsigned char* buffer = nullptr;
     unsigned long length = 0;
     if (setjmp(trap.escape) != 0) {
-        jpeg_destroy_compress(&info); // the output buffer is left to the exiting program
+        jpeg_destroy_compress(&info);  // the output buffer is left to the exiting program
         throw std::runtime_error("libjpeg failed to encode the picture");
     }
 
@@ -48,7 +48,7 @@ std::vector<std::uint8_t> encodeJpeg(const MaskedImage& image, int quality)
     info.image_height = JDIMENSION(image.height);
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info); // JFIF 1.01 header, 2x2 luma against 1x1 chroma
+    jpeg_set_defaults(&info);  // JFIF 1.01 header, 2x2 luma against 1x1 chroma
     jpeg_set_quality(&info, quality, TRUE);
     info.dct_method = JDCT_ISLOW;
     jpeg_start_compress(&info, TRUE);
@@ -63,4 +63,4 @@ std::vector<std::uint8_t> encodeJpeg(const MaskedImage& image, int quality)
     return bytes;
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -8,4 +8,4 @@ namespace picgen {
 // rays and a halo near the top left, and spots and rings down the diagonal.
 Colour lensFlareLight(double x, double y);
 
-} // namespace picgen
+}  // namespace picgen

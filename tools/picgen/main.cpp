@@ -1,16 +1,15 @@
 // Draws the game's pictures and writes them into the folder named on the
 // command line. The output is the same byte for byte on every run.
 
-#include "font_lookup.h"
-#include "picture_set.h"
-
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+#include "font_lookup.h"
+#include "picture_set.h"
+
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
         return 2;
@@ -21,7 +20,8 @@ int main(int argc, char** argv)
         const std::string font = picgen::findBoldFontFile(picgen::kBackgroundFontFamily);
         for (const picgen::PictureFile& file : picgen::buildAllPictures(font)) {
             std::ofstream out(folder / file.name, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(file.bytes.data()), std::streamsize(file.bytes.size()));
+            out.write(reinterpret_cast<const char*>(file.bytes.data()),
+                      std::streamsize(file.bytes.size()));
             if (!out) {
                 std::cerr << "cannot write " << (folder / file.name) << "\n";
                 return 1;

@@ -16,4 +16,4 @@ double mouthRim(Mouth mouth, double x, double y);
 // Red inside, shading through crimson to purple at the outline.
 Colour mouthColour(double rim);
 
-} // namespace picgen
+}  // namespace picgen

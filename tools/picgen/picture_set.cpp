@@ -18,10 +18,9 @@ constexpr int kBackgroundQuality = 90;
 
 std::vector<std::uint8_t> singleIcon(IconImage image) { return encodeIcon({std::move(image)}); }
 
-} // namespace
+}  // namespace
 
-std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile)
-{
+std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile) {
     const MaskedImage surprised = drawFace(Mouth::Open);
     return {
         {"face0.ico", singleIcon(surprised)},
@@ -30,12 +29,12 @@ std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile)
         {"face3.ico", singleIcon(drawFace(Mouth::Flat))},
         {"icon256.ico", singleIcon(reduceTo256Colours(surprised))},
         {"player.ico", singleIcon(drawPlayerBall())},
-        {"computer.ico",
-         encodeIcon({reduceToStandard16Colours(drawComputerCross(32)), reduceToStandard16Colours(drawComputerCross(16))})},
+        {"computer.ico", encodeIcon({reduceToStandard16Colours(drawComputerCross(32)),
+                                     reduceToStandard16Colours(drawComputerCross(16))})},
         {"close.bmp", encodeBitmap24(drawCloseButton())},
         {"minimise.bmp", encodeBitmap24(drawMinimiseButton())},
         {"background.jpg", encodeJpeg(drawBackground(boldFontFile), kBackgroundQuality)},
     };
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -17,4 +17,4 @@ inline const std::string kBackgroundFontFamily = "Liberation Sans";
 // Every picture the game embeds, encoded in its file format.
 std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile);
 
-} // namespace picgen
+}  // namespace picgen

@@ -9,9 +9,11 @@ struct PixelRect {
     int right = 0;
     int bottom = 0;
 
-    bool contains(double x, double y) const { return x >= left && x < right + 1 && y >= top && y < bottom + 1; }
+    bool contains(double x, double y) const {
+        return x >= left && x < right + 1 && y >= top && y < bottom + 1;
+    }
     double width() const { return right + 1 - left; }
     double height() const { return bottom + 1 - top; }
 };
 
-} // namespace picgen
+}  // namespace picgen

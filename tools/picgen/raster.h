@@ -1,9 +1,9 @@
 #pragma once
 
-#include "colour.h"
-
 #include <cstddef>
 #include <vector>
+
+#include "colour.h"
 
 namespace picgen {
 
@@ -15,7 +15,8 @@ struct MaskedImage {
     std::vector<bool> opaque;
 
     MaskedImage() = default;
-    MaskedImage(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h), opaque(std::size_t(w) * h, false) {}
+    MaskedImage(int w, int h)
+        : width(w), height(h), pixels(std::size_t(w) * h), opaque(std::size_t(w) * h, false) {}
 
     std::size_t index(int x, int y) const { return std::size_t(y) * width + x; }
     Rgb8& at(int x, int y) { return pixels[index(x, y)]; }
@@ -35,4 +36,4 @@ struct ColourField {
     const Colour& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 };
 
-} // namespace picgen
+}  // namespace picgen

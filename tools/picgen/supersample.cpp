@@ -6,10 +6,9 @@ namespace {
 
 double sampleOffset(int i, int factor) { return (i + 0.5) / factor; }
 
-} // namespace
+}  // namespace
 
-MaskedImage renderMasked(int width, int height, int factor, const Shader& shader)
-{
+MaskedImage renderMasked(int width, int height, int factor, const Shader& shader) {
     MaskedImage image(width, height);
     const int total = factor * factor;
     for (int y = 0; y < height; ++y) {
@@ -18,7 +17,8 @@ MaskedImage renderMasked(int width, int height, int factor, const Shader& shader
             int covered = 0;
             for (int sy = 0; sy < factor; ++sy) {
                 for (int sx = 0; sx < factor; ++sx) {
-                    const Sample s = shader(x + sampleOffset(sx, factor), y + sampleOffset(sy, factor));
+                    const Sample s =
+                        shader(x + sampleOffset(sx, factor), y + sampleOffset(sy, factor));
                     if (s.covered) {
                         sum = sum + s.colour;
                         ++covered;
@@ -34,8 +34,8 @@ MaskedImage renderMasked(int width, int height, int factor, const Shader& shader
     return image;
 }
 
-ColourField renderOpaque(int width, int height, int factor, const std::function<Colour(double x, double y)>& shader)
-{
+ColourField renderOpaque(int width, int height, int factor,
+                         const std::function<Colour(double x, double y)>& shader) {
     ColourField field(width, height);
     const double weight = 1.0 / (factor * factor);
     for (int y = 0; y < height; ++y) {
@@ -52,4 +52,4 @@ ColourField renderOpaque(int width, int height, int factor, const std::function<
     return field;
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "raster.h"
-
 #include <functional>
+
+#include "raster.h"
 
 namespace picgen {
 
@@ -20,6 +20,7 @@ using Shader = std::function<Sample(double x, double y)>;
 MaskedImage renderMasked(int width, int height, int factor, const Shader& shader);
 
 // The same averaging for a picture without transparency.
-ColourField renderOpaque(int width, int height, int factor, const std::function<Colour(double x, double y)>& shader);
+ColourField renderOpaque(int width, int height, int factor,
+                         const std::function<Colour(double x, double y)>& shader);
 
-} // namespace picgen
+}  // namespace picgen

@@ -17,8 +17,7 @@ constexpr int kDetail = 8;
 
 class FontFace {
 public:
-    explicit FontFace(const std::string& file)
-    {
+    explicit FontFace(const std::string& file) {
         if (FT_Init_FreeType(&library_) != 0) {
             throw std::runtime_error("FreeType failed to start");
         }
@@ -27,8 +26,7 @@ public:
             throw std::runtime_error("FreeType cannot open " + file);
         }
     }
-    ~FontFace()
-    {
+    ~FontFace() {
         FT_Done_Face(face_);
         FT_Done_FreeType(library_);
     }
@@ -45,18 +43,17 @@ private:
 struct InkBox {
     int left;
     int top;
-    int right; // exclusive
-    int bottom; // exclusive
+    int right;   // exclusive
+    int bottom;  // exclusive
 };
 
-Coverage renderLine(FT_Face face, const std::string& text, int pixelHeight)
-{
+Coverage renderLine(FT_Face face, const std::string& text, int pixelHeight) {
     FT_Set_Pixel_Sizes(face, 0, pixelHeight);
     const int margin = pixelHeight;
     const int baseline = pixelHeight + margin;
     Coverage line(int(text.size()) * pixelHeight * 2 + 2 * margin, pixelHeight * 2 + 2 * margin);
 
-    FT_Pos pen = FT_Pos(margin) * 64; // 26.6 fixed point
+    FT_Pos pen = FT_Pos(margin) * 64;  // 26.6 fixed point
     FT_UInt previous = 0;
     for (const char ch : text) {
         const FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(static_cast<unsigned char>(ch)));
@@ -84,15 +81,14 @@ Coverage renderLine(FT_Face face, const std::string& text, int pixelHeight)
                 }
             }
         }
-        pen += slot->linearHoriAdvance >> 10; // 16.16 to 26.6, unrounded
+        pen += slot->linearHoriAdvance >> 10;  // 16.16 to 26.6, unrounded
         previous = glyph;
     }
     FT_Set_Transform(face, nullptr, nullptr);
     return line;
 }
 
-InkBox findInk(const Coverage& line)
-{
+InkBox findInk(const Coverage& line) {
     InkBox box{line.width, line.height, 0, 0};
     for (int y = 0; y < line.height; ++y) {
         for (int x = 0; x < line.width; ++x) {
@@ -111,8 +107,8 @@ InkBox findInk(const Coverage& line)
 }
 
 // Area-averages source samples [from, from + sourceLength) into targetLength cells.
-std::vector<double> averageInto(const std::vector<double>& source, int from, int sourceLength, int targetLength)
-{
+std::vector<double> averageInto(const std::vector<double>& source, int from, int sourceLength,
+                                int targetLength) {
     std::vector<double> target(targetLength, 0.0);
     const double step = double(sourceLength) / targetLength;
     for (int t = 0; t < targetLength; ++t) {
@@ -128,10 +124,10 @@ std::vector<double> averageInto(const std::vector<double>& source, int from, int
     return target;
 }
 
-} // namespace
+}  // namespace
 
-Coverage renderTextToBox(const std::string& fontFile, const std::string& text, int boxWidth, int boxHeight)
-{
+Coverage renderTextToBox(const std::string& fontFile, const std::string& text, int boxWidth,
+                         int boxHeight) {
     FontFace face(fontFile);
     const Coverage line = renderLine(face.get(), text, boxHeight * kDetail * 4 / 3);
     const InkBox ink = findInk(line);
@@ -143,7 +139,8 @@ Coverage renderTextToBox(const std::string& fontFile, const std::string& text, i
         std::vector<double> row(line.values.begin() + std::ptrdiff_t(ink.top + y) * line.width,
                                 line.values.begin() + std::ptrdiff_t(ink.top + y + 1) * line.width);
         const std::vector<double> cells = averageInto(row, ink.left, inkWidth, boxWidth);
-        std::copy(cells.begin(), cells.end(), narrowed.values.begin() + std::ptrdiff_t(y) * boxWidth);
+        std::copy(cells.begin(), cells.end(),
+                  narrowed.values.begin() + std::ptrdiff_t(y) * boxWidth);
     }
     Coverage box(boxWidth, boxHeight);
     for (int x = 0; x < boxWidth; ++x) {
@@ -159,4 +156,4 @@ Coverage renderTextToBox(const std::string& fontFile, const std::string& text, i
     return box;
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -18,6 +18,7 @@ struct Coverage {
 
 // Renders the text with FreeType from the font file and scales its ink so that
 // it exactly fills a box of boxWidth x boxHeight pixels.
-Coverage renderTextToBox(const std::string& fontFile, const std::string& text, int boxWidth, int boxHeight);
+Coverage renderTextToBox(const std::string& fontFile, const std::string& text, int boxWidth,
+                         int boxHeight);
 
-} // namespace picgen
+}  // namespace picgen
