@@ -45,9 +45,9 @@ JpegLayout readJpegLayout(std::span<const unsigned char> bytes) {
             layout.width = int(in.be(body + 3, 2));
             const int count = in.byte(body + 5);
             for (int c = 0; c < count; ++c) {
-                const std::size_t spec = body + 6 + 3 * std::size_t(c);
-                const int sampling = in.byte(spec + 1);
-                layout.components.push_back({in.byte(spec), sampling >> 4, sampling & 0x0F});
+                const std::size_t entry = body + 6 + 3 * std::size_t(c);
+                const int sampling = in.byte(entry + 1);
+                layout.components.push_back({in.byte(entry), sampling >> 4, sampling & 0x0F});
             }
         }
         if (marker == kSos) {

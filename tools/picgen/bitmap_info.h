@@ -15,7 +15,7 @@ inline void writeBitmapInfoHeader(ByteWriter& out, int width, int storedHeight, 
     out.le16(std::uint32_t(bitsPerPixel));
     out.le32(0);  // BI_RGB
     out.le32(imageBytes);
-    out.le32(0);  // pixels per metre, x and y: unspecified
+    out.le32(0);  // pixels per metre, x and y: not given
     out.le32(0);
     out.le32(paletteSize);
     out.le32(0);  // all colours important

@@ -45,6 +45,4 @@ inline std::uint8_t toByte(double v) {
 
 inline Rgb8 toRgb8(Colour c) { return {toByte(c.r), toByte(c.g), toByte(c.b)}; }
 
-inline Colour toColour(Rgb8 c) { return {double(c.r), double(c.g), double(c.b)}; }
-
 }  // namespace picgen

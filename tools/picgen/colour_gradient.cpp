@@ -33,7 +33,7 @@ Hsv toHsv(Colour c, double hueFloor) {
     return {hue, high > 0 ? range / high : 0.0, high / 255.0};
 }
 
-Colour toColour(Hsv hsv) {
+Colour fromHsv(Hsv hsv) {
     const double high = hsv.value * 255.0;
     const double low = high * (1.0 - hsv.saturation);
     const double sector = std::fmod(std::fmod(hsv.hue, 360.0) + 360.0, 360.0) / 60.0;
@@ -70,7 +70,7 @@ const Hsv kBottomRight = toHsv({243, 238, 74}, 180);
 const Colour kCentre{151, 56, 137};
 
 Colour cornerBlend(double u, double v) {
-    return toColour(blend(blend(kTopLeft, kTopRight, u), blend(kBottomLeft, kBottomRight, u), v));
+    return fromHsv(blend(blend(kTopLeft, kTopRight, u), blend(kBottomLeft, kBottomRight, u), v));
 }
 
 }  // namespace

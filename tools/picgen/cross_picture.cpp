@@ -31,8 +31,8 @@ MaskedImage drawComputerCross(int size) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const bool ink = onStroke(x, y, span, halfWidth);
-            // Shifted right, and right-and-down: either alone would hide behind one of the
-            // diagonals.
+            // Shifted right it shows beside both diagonals (a shift down-right alone would
+            // hide behind the falling one); the down-right copy shades the stroke ends.
             const bool shadow = onStroke(x - shadowShift, y, span, halfWidth) ||
                                 onStroke(x - 1, y - 1, span, halfWidth);
             if (ink || shadow) {

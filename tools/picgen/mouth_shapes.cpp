@@ -1,7 +1,7 @@
 #include "mouth_shapes.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace picgen {
 
@@ -17,8 +17,8 @@ struct ArcBand {
     double radius;
     double halfAngle;
     double halfThickness;
-    double direction;  // +1: the middle of the arc hangs below its centre (a smile), -1: above (a
-                       // frown)
+    // +1: the middle of the arc hangs below its centre (a smile); -1: it stands above (a frown).
+    double direction;
 
     static ArcBand fitted(const PixelRect& area, double halfThickness, double direction) {
         const double reach = area.width() / 2 - halfThickness;
