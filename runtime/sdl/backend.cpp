@@ -56,7 +56,9 @@ struct Backend::State {
     bool paintWaiting = false;  // a change waits for the next display frame
     double lastPaintMs = -1e9;
 
-    std::optional<PixelPoint> wmRoot;  // the raw X event's pointer, for the SDL event after it
+    // From the raw X event, for the SDL event that follows it.
+    std::optional<PixelPoint> wmRoot;
+    std::optional<PixelPoint> wmPress;
     Point lastPointer;
     bool minimiseSent = false;
     bool minimised = false;
@@ -139,6 +141,7 @@ void Backend::State::handle(const SDL_Event& e) {
         case SDL_SYSWMEVENT: {
             const WmPointerNote note = readWmPointer(e);
             if (note.rootX && note.rootY) wmRoot = PixelPoint{*note.rootX, *note.rootY};
+            if (note.pressX && note.pressY) wmPress = PixelPoint{*note.pressX, *note.pressY};
             if (note.grabTakenAway && form->buttonsHeld()) {
                 form->cancelPress(currentShift(), lastPointer);
                 SDL_CaptureMouse(SDL_FALSE);
@@ -154,8 +157,10 @@ void Backend::State::handle(const SDL_Event& e) {
                 minimiseSent = false;
             }
             if (form->buttonsHeld() == 0) SDL_CaptureMouse(SDL_TRUE);
+            const PixelPoint at = wmPress.value_or(PixelPoint{e.button.x, e.button.y});
+            wmPress.reset();
             wmRoot.reset();
-            lastPointer = twipsOf(e.button.x, e.button.y);
+            lastPointer = twipsOf(at.x, at.y);
             form->mouseDown(button, currentShift(), lastPointer);
             break;
         }

@@ -34,7 +34,7 @@ const std::vector<Substitutes>& substituteTable() {
 }
 constexpr std::string_view PlainSans = "DejaVu Sans";
 
-// Code points of UTF-8 text; a malformed byte counts as U+FFFD so that it fails coverage.
+// Code points of UTF-8 text; a malformed byte becomes a value no font covers.
 std::vector<FcChar32> codePoints(std::string_view text) {
     std::vector<FcChar32> out;
     const auto* p = reinterpret_cast<const FcChar8*>(text.data());
@@ -43,7 +43,7 @@ std::vector<FcChar32> codePoints(std::string_view text) {
         FcChar32 c;
         const int used = FcUtf8ToUcs4(p, &c, left);
         if (used <= 0) {
-            out.push_back(0xFFFD);
+            out.push_back(0x110000);
             ++p, --left;
             continue;
         }

@@ -76,11 +76,10 @@ void Painter::paintBox(const rt::PictureBox& box, const PixelRect& outer, float 
 
 void Painter::paintImage(const rt::Image& image, const PixelRect& outer, const PixelRect& clip) {
     const PixelRect inner = outer.inset(borderPixels(image.BorderStyle));
-    const PictureTexture picture = pictures_.get(image.Picture);
+    const PictureTexture picture = image.Stretch ? pictures_.scaled(image.Picture, inner.w, inner.h)
+                                                 : pictures_.get(image.Picture);
     if (picture.texture && clipTo(intersect(inner, clip))) {
-        const PixelRect dst = image.Stretch ? inner
-                                            : PixelRect{inner.x, inner.y, picture.width, picture.height};
-        copy(renderer_, picture.texture, dst);
+        copy(renderer_, picture.texture, {inner.x, inner.y, picture.width, picture.height});
     }
     if (clipTo(intersect(outer, clip))) drawBorder(renderer_, outer, image.BorderStyle);
 }

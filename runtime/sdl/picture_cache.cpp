@@ -20,21 +20,57 @@ SurfacePtr decodePicture(const rt::Picture& picture, std::string* error) {
     return argb;
 }
 
-PictureTexture PictureCache::get(const rt::Picture& picture) {
-    if (picture.empty()) return {};
+namespace {
+
+TexturePtr textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// A growing picture makes a new size on every step; past this many sizes of one
+// picture the old ones go.
+constexpr std::size_t MaxSizesPerPicture = 128;
+
+}  // namespace
+
+PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
+    if (picture.empty()) return nullptr;
     auto found = entries_.find(picture.identity());
     if (found == entries_.end()) {
-        Entry entry{picture, nullptr, 0, 0};
-        if (SurfacePtr surface = decodePicture(picture)) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-            entry.width = surface->w;
-            entry.height = surface->h;
-        }
-        found = entries_.emplace(picture.identity(), std::move(entry)).first;
+        Entry e{picture, decodePicture(picture), nullptr, {}};
+        if (e.surface) e.texture = textureOf(renderer_, e.surface.get());
+        found = entries_.emplace(picture.identity(), std::move(e)).first;
     }
-    const Entry& e = found->second;
-    return {e.texture.get(), e.width, e.height};
+    return found->second.texture ? &found->second : nullptr;
+}
+
+PictureTexture PictureCache::get(const rt::Picture& picture) {
+    Entry* e = entry(picture);
+    if (!e) return {};
+    return {e->texture.get(), e->surface->w, e->surface->h};
+}
+
+PictureTexture PictureCache::scaled(const rt::Picture& picture, int w, int h) {
+    Entry* e = entry(picture);
+    if (!e || w <= 0 || h <= 0) return {};
+    if (w == e->surface->w && h == e->surface->h) return get(picture);
+    auto found = e->scaled.find({w, h});
+    if (found == e->scaled.end()) {
+        if (e->scaled.size() >= MaxSizesPerPicture) e->scaled.clear();
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        TexturePtr texture;
+        if (target) {
+            // A plain copy, alpha included: blending here would darken the edges.
+            SDL_SetSurfaceBlendMode(e->surface.get(), SDL_BLENDMODE_NONE);
+            if (SDL_BlitScaled(e->surface.get(), nullptr, target.get(), nullptr) == 0) {
+                texture = textureOf(renderer_, target.get());
+            }
+        }
+        found = e->scaled.emplace(std::make_pair(w, h), std::move(texture)).first;
+    }
+    if (!found->second) return {};
+    return {found->second.get(), w, h};
 }
 
 }  // namespace rt::sdl

@@ -24,13 +24,19 @@ public:
 
     // The texture of a picture; the empty picture, or one that will not decode, has none.
     PictureTexture get(const rt::Picture& picture);
+    // The picture scaled to w x h pixels (nearest pixel), made once and then drawn
+    // unscaled: SDL's scaled copy loses whole rows when the copy is clipped.
+    PictureTexture scaled(const rt::Picture& picture, int w, int h);
 
 private:
     struct Entry {
         rt::Picture keepAlive;  // holds the identity so that it cannot be reused
+        SurfacePtr surface;
         TexturePtr texture;
-        int width = 0, height = 0;
+        std::map<std::pair<int, int>, TexturePtr> scaled;
     };
+    Entry* entry(const rt::Picture& picture);
+
     SDL_Renderer* renderer_;
     std::map<const void*, Entry> entries_;
 };

@@ -18,6 +18,9 @@ WmPointerNote readWmPointer(const SDL_Event& event) {
             note.rootX = x.xmotion.x_root, note.rootY = x.xmotion.y_root;
             break;
         case ButtonPress:
+            note.pressX = x.xbutton.x, note.pressY = x.xbutton.y;
+            note.rootX = x.xbutton.x_root, note.rootY = x.xbutton.y_root;
+            break;
         case ButtonRelease:
             note.rootX = x.xbutton.x_root, note.rootY = x.xbutton.y_root;
             break;

@@ -2,8 +2,9 @@
 //
 // SDL turns each X event into its own event after handing the raw one out as a
 // window-manager event. The raw one carries the pointer's root-window position,
-// which is right even when another program warped the pointer, and it says when
-// another program has grabbed the pointer away from the window.
+// which is right even when another program warped the pointer; a press carries its
+// own place in the window, where SDL's press event repeats the last place it
+// tracked; and it says when another program has grabbed the pointer away.
 #pragma once
 
 #include <optional>
@@ -13,8 +14,9 @@ union SDL_Event;
 namespace rt::sdl {
 
 struct WmPointerNote {
-    std::optional<int> rootX, rootY;  // where the pointer was, on the screen
-    bool grabTakenAway = false;       // another client grabbed the pointer
+    std::optional<int> rootX, rootY;    // where the pointer was, on the screen
+    std::optional<int> pressX, pressY;  // a press, from the window's corner as the server saw it
+    bool grabTakenAway = false;         // another client grabbed the pointer
 };
 
 // Reads an SDL_SYSWMEVENT; an empty note for anything else.

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/sdl/window_placement.h"
+
+namespace {
+
+using rt::sdl::PixelPoint;
+using rt::sdl::PixelRect;
+using rt::sdl::pixelRect;
+using rt::sdl::WindowPlacement;
+
+TEST(PixelGeometry, EachEdgeRoundsToTheNearestPixel) {
+    struct Case {
+        float left, top, width, height;
+        PixelRect expected;
+    } cases[] = {
+        {0, 0, 3690, 3720, {0, 0, 246, 248}},          // the window
+        {240, 0, 645, 255, {16, 0, 43, 17}},           // whole pixels stay exact
+        {7, 0, 7, 15, {0, 0, 1, 1}},                   // 7 twips rounds down, 14 up
+        {8, 0, 14, 15, {1, 0, 0, 1}},                  // 8 and 22 both round to 1: nothing
+        {7.5f, 0, 15, 15, {1, 0, 1, 1}},               // a half rounds up on both edges
+        {-7.5f, -22.5f, 15, 15, {0, -1, 1, 1}},        // also left of and above the origin
+        {1530, 120, 490, 490, {102, 8, 33, 33}},       // edge by edge, not the size alone
+        {1537, 120, 490, 490, {102, 8, 33, 33}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " " << c.width << "x" << c.height);
+        EXPECT_EQ(pixelRect(c.left, c.top, c.width, c.height), c.expected);
+    }
+}
+
+TEST(PixelGeometry, ShiftingByWholePixelsKeepsTheSize) {
+    for (float left = -300; left <= 300; left += 15) {
+        EXPECT_EQ(pixelRect(left + 7.5f, 0, 37.5f, 15).w, 2) << left;
+    }
+}
+
+TEST(WindowPlacement, ReportsOfTheProgramsOwnMovesAreNotTakenIn) {
+    WindowPlacement place({389, 260});
+    place.requested({399, 265});
+    place.requested({409, 270});
+    // Reports trail the requests during a drag; none of them is someone else's move.
+    EXPECT_FALSE(place.reported({399, 265}));
+    EXPECT_EQ(place.current(), (PixelPoint{409, 270}));
+    EXPECT_FALSE(place.reported({409, 270}));
+    EXPECT_FALSE(place.reported({409, 270}));
+}
+
+TEST(WindowPlacement, SkippedReportsAreSettledByALaterOne) {
+    WindowPlacement place({0, 0});
+    place.requested({1, 1});
+    place.requested({2, 2});
+    place.requested({3, 3});
+    EXPECT_FALSE(place.reported({2, 2}));
+    // {1, 1} has been passed: if it turns up now, someone moved the window there.
+    EXPECT_TRUE(place.reported({1, 1}));
+    EXPECT_EQ(place.current(), (PixelPoint{1, 1}));
+}
+
+TEST(WindowPlacement, AMoveBySomeoneElseIsTakenIn) {
+    WindowPlacement place({389, 260});
+    EXPECT_FALSE(place.reported({389, 260}));
+    EXPECT_TRUE(place.reported({10, 20}));
+    EXPECT_EQ(place.current(), (PixelPoint{10, 20}));
+    place.requested({30, 40});
+    EXPECT_TRUE(place.reported({500, 500}));  // the window manager put it elsewhere
+    EXPECT_EQ(place.current(), (PixelPoint{500, 500}));
+}
+
+}  // namespace
