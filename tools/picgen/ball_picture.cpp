@@ -38,10 +38,12 @@ double shadeDepth(double x, double y) {
 }
 
 Colour ballShade(double depth) {
-    if (depth < 0.5) {
-        return mix(kHighlight, kBody, smoothstep(0.0, 0.5, depth));
+    // A small bright spot, a broad lit body, and a shade that deepens toward the rim.
+    if (depth < 0.4) {
+        return mix(kHighlight, kBody, smoothstep(0.0, 0.4, depth));
     }
-    return mix(kBody, kOlive, smoothstep(0.5, 1.0, depth));
+    const double t = (depth - 0.4) / 0.6;
+    return mix(kBody, kOlive, t * t * (1.6 - 0.6 * t));
 }
 
 }  // namespace
