@@ -59,6 +59,7 @@ struct Backend::State {
     // From the raw X event, for the SDL event that follows it.
     std::optional<PixelPoint> wmRoot;
     std::optional<PixelPoint> wmPress;
+    bool movesFromWm = false;  // the raw X events bring every move; SDL's own are not used
     Point lastPointer;
     bool minimiseSent = false;
     bool minimised = false;
@@ -122,9 +123,10 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
 }
 
 Point Backend::State::pointerFromRoot() {
-    // Moves are measured from where the program last put the window, not from where
-    // the host says the window was when the event was queued: during a drag, queued
-    // events are relative to places the window has already left.
+    // Moves are measured from where the program last put the window: the form's own
+    // Left and Top, also when the host has not moved the window there yet. During a
+    // drag, queued events are relative to places the window has already left, and
+    // several moves can come in one pass before the window is moved once.
     PixelPoint root;
     if (wmRoot) {
         root = *wmRoot;
@@ -132,8 +134,8 @@ Point Backend::State::pointerFromRoot() {
     } else {
         SDL_GetGlobalMouseState(&root.x, &root.y);
     }
-    const PixelPoint at = placement.current();
-    return twipsOf(root.x - at.x, root.y - at.y);
+    const Point screen = twipsOf(root.x, root.y);
+    return {screen.x - form->Left, screen.y - form->Top};
 }
 
 void Backend::State::handle(const SDL_Event& e) {
@@ -142,6 +144,11 @@ void Backend::State::handle(const SDL_Event& e) {
             const WmPointerNote note = readWmPointer(e);
             if (note.rootX && note.rootY) wmRoot = PixelPoint{*note.rootX, *note.rootY};
             if (note.pressX && note.pressY) wmPress = PixelPoint{*note.pressX, *note.pressY};
+            if (note.motion) {
+                movesFromWm = true;
+                lastPointer = pointerFromRoot();
+                form->mouseMove(currentShift(), lastPointer);
+            }
             if (note.grabTakenAway && form->buttonsHeld()) {
                 form->cancelPress(currentShift(), lastPointer);
                 SDL_CaptureMouse(SDL_FALSE);
@@ -173,6 +180,7 @@ void Backend::State::handle(const SDL_Event& e) {
             break;
         }
         case SDL_MOUSEMOTION:
+            if (movesFromWm) break;
             lastPointer = pointerFromRoot();
             form->mouseMove(currentShift(), lastPointer);
             break;

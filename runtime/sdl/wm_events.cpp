@@ -16,6 +16,7 @@ WmPointerNote readWmPointer(const SDL_Event& event) {
     switch (x.type) {
         case MotionNotify:
             note.rootX = x.xmotion.x_root, note.rootY = x.xmotion.y_root;
+            note.motion = true;
             break;
         case ButtonPress:
             note.pressX = x.xbutton.x, note.pressY = x.xbutton.y;

@@ -4,7 +4,9 @@
 // window-manager event. The raw one carries the pointer's root-window position,
 // which is right even when another program warped the pointer; a press carries its
 // own place in the window, where SDL's press event repeats the last place it
-// tracked; and it says when another program has grabbed the pointer away.
+// tracked; every motion comes, where SDL drops one whose place in the window is
+// unchanged (as it is when the window has just followed the pointer); and it says
+// when another program has grabbed the pointer away.
 #pragma once
 
 #include <optional>
@@ -16,6 +18,7 @@ namespace rt::sdl {
 struct WmPointerNote {
     std::optional<int> rootX, rootY;    // where the pointer was, on the screen
     std::optional<int> pressX, pressY;  // a press, from the window's corner as the server saw it
+    bool motion = false;                // the pointer moved (to rootX, rootY)
     bool grabTakenAway = false;         // another client grabbed the pointer
 };
 
