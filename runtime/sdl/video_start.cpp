@@ -49,7 +49,9 @@ std::optional<Failure> VideoSession::open() {
     sdl_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driverChosen && !isDesktopVideoDriver(driver)) {
-        return noDisplay(std::string(" (SDL found only its \"") + (driver ? driver : "?") + "\" driver)");
+        const char* display = std::getenv("DISPLAY");
+        return noDisplay(std::string(" (") + (display ? std::string("DISPLAY=") + display + " does not answer; " : "") +
+                         "SDL found only its \"" + (driver ? driver : "?") + "\" driver)");
     }
     if (TTF_Init() != 0) {
         return Failure{std::string("cannot start SDL_ttf: ") + TTF_GetError(),

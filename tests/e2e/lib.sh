@@ -146,7 +146,7 @@ differing_pixels() {
 GAME_STATUS=""
 wait_for_exit() {
     local deadline=$((SECONDS + $1))
-    while kill -0 "$GAME_PID" 2>/dev/null && ! ps -o stat= -p "$GAME_PID" | grep -q Z; do
+    while [ -e "/proc/$GAME_PID" ] && [ "$(awk '{ print $3 }' "/proc/$GAME_PID/stat" 2>/dev/null)" != Z ]; do
         [ "$SECONDS" -lt "$deadline" ] || fail "the game was still running after $1 s"
         sleep 0.05
     done
