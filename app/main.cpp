@@ -12,7 +12,8 @@ int main() {
     kelvoru::frmKelvoru window(clock, shell);
     rt::sdl::Backend backend;
     if (auto failed = backend.start(window.form())) {
-        std::fprintf(stderr, "kelvoru: %s\nTo fix: %s\n", failed->what.c_str(), failed->remedy.c_str());
+        std::fprintf(stderr, "kelvoru: %s\nTo fix: %s\n", failed->what.c_str(),
+                     failed->remedy.c_str());
         return 1;
     }
     return backend.run();

@@ -82,7 +82,8 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
     const PixelRect size = pixelRect(0, 0, f.Width, f.Height);
     SDL_Rect screen{0, 0, size.w, size.h};
     SDL_GetDisplayBounds(0, &screen);
-    const PixelPoint centred{screen.x + (screen.w - size.w) / 2, screen.y + (screen.h - size.h) / 2};
+    const PixelPoint centred{screen.x + (screen.w - size.w) / 2,
+                             screen.y + (screen.h - size.h) / 2};
     f.Left = centred.x * TwipsPerPixel;
     f.Top = centred.y * TwipsPerPixel;
     placement = WindowPlacement(centred);

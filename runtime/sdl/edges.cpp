@@ -18,9 +18,12 @@ void drawBevel(SDL_Renderer* renderer, const PixelRect& r, Color topLeft, Color 
 
 int borderPixels(Border border) {
     switch (border) {
-        case Border::None: return 0;
-        case Border::Single: return 1;
-        case Border::Sunken: return 2;
+        case Border::None:
+            return 0;
+        case Border::Single:
+            return 1;
+        case Border::Sunken:
+            return 2;
     }
     return 0;
 }
@@ -35,7 +38,8 @@ void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color color) {
 
 void drawBorder(SDL_Renderer* renderer, const PixelRect& outer, Border border) {
     switch (border) {
-        case Border::None: return;
+        case Border::None:
+            return;
         case Border::Single:
             drawBevel(renderer, outer, SystemColor::WindowFrame, SystemColor::WindowFrame);
             return;

@@ -3,8 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -131,8 +131,8 @@ struct FontChooser::Impl {
                 FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
                 FcPatternGetInteger(p, FC_WIDTH, 0, &width);
                 if (width != FC_WIDTH_NORMAL) continue;
-                faces.push_back({reinterpret_cast<const char*>(file), index, weight,
-                                 FcCharSetCopy(charset)});
+                faces.push_back(
+                    {reinterpret_cast<const char*>(file), index, weight, FcCharSetCopy(charset)});
             }
             FcFontSetDestroy(set);
         }

@@ -66,7 +66,8 @@ void Painter::paintBox(const rt::PictureBox& box, const PixelRect& outer, float 
         fillRect(renderer_, inner, box.BackColor);
         // The picture keeps its own pixel size from the inner corner, never scaled.
         const PictureTexture picture = pictures_.get(box.Picture);
-        if (picture.texture) copy(renderer_, picture.texture, {inner.x, inner.y, picture.width, picture.height});
+        if (picture.texture)
+            copy(renderer_, picture.texture, {inner.x, inner.y, picture.width, picture.height});
     }
     if (clipTo(intersect(outer, clip))) drawBorder(renderer_, outer, box.BorderStyle);
     if (innerClip.empty()) return;
@@ -96,8 +97,8 @@ void Painter::paintLabel(const rt::Label& label, const PixelRect& outer, const P
         };
         const Pass enabled[] = {{0, label.ForeColor}};
         const Pass disabled[] = {{1, SystemColor::Highlight}, {0, SystemColor::ButtonShadow}};
-        const std::span<const Pass> passes = label.Enabled ? std::span<const Pass>(enabled)
-                                                           : std::span<const Pass>(disabled);
+        const std::span<const Pass> passes =
+            label.Enabled ? std::span<const Pass>(enabled) : std::span<const Pass>(disabled);
         for (const Pass& pass : passes) {
             int y = inner.y;
             for (const TextLine& line : block.lines) {

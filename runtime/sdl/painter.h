@@ -33,8 +33,8 @@ private:
     // (originX, originY): the container's inner top-left in form twips.
     void paintChildren(const rt::Container& box, float originX, float originY,
                        const PixelRect& clip);
-    void paintBox(const rt::PictureBox& box, const PixelRect& outer, float originX,
-                  float originY, const PixelRect& clip);
+    void paintBox(const rt::PictureBox& box, const PixelRect& outer, float originX, float originY,
+                  const PixelRect& clip);
     void paintImage(const rt::Image& image, const PixelRect& outer, const PixelRect& clip);
     void paintLabel(const rt::Label& label, const PixelRect& outer, const PixelRect& clip);
     // False when nothing can show inside `clip`.

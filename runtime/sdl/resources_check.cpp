@@ -80,7 +80,8 @@ private:
 
 }  // namespace
 
-std::optional<Failure> checkResources(const rt::Form& form, FontChooser& chooser, FontCache& fonts) {
+std::optional<Failure> checkResources(const rt::Form& form, FontChooser& chooser,
+                                      FontCache& fonts) {
     if (!chooser.ready()) {
         return Failure{"fontconfig could not load its configuration",
                        "install fontconfig (sudo apt-get install fontconfig)"};

@@ -11,7 +11,7 @@ namespace {
 // Captions change as the game goes (scores, status lines); past this many the cache
 // starts again rather than grow for ever.
 constexpr std::size_t MaxBlocks = 256;
-}
+}  // namespace
 
 const TextBlock& TextRenderer::layout(const rt::Font& font, const std::string& caption,
                                       int widthPx) {
@@ -41,7 +41,8 @@ TextBlock TextRenderer::render(const rt::Font& font, const std::string& caption,
     for (const std::string& text : breakLines(caption, widthPx, measure)) {
         TextLine line;
         if (!text.empty()) {
-            SurfacePtr surface(TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}));
+            SurfacePtr surface(
+                TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}));
             if (surface) {
                 TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
                 if (texture) {

@@ -27,7 +27,8 @@ Failure noDisplay(const std::string& detail) {
 bool isDesktopVideoDriver(const char* driverName) {
     // SDL 2.26 falls back to its offscreen driver when no display answers, and
     // "starts" with nothing on screen.
-    return driverName && (std::strcmp(driverName, "x11") == 0 || std::strcmp(driverName, "wayland") == 0);
+    return driverName &&
+           (std::strcmp(driverName, "x11") == 0 || std::strcmp(driverName, "wayland") == 0);
 }
 
 std::optional<Failure> VideoSession::open() {
@@ -50,7 +51,8 @@ std::optional<Failure> VideoSession::open() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driverChosen && !isDesktopVideoDriver(driver)) {
         const char* display = std::getenv("DISPLAY");
-        return noDisplay(std::string(" (") + (display ? std::string("DISPLAY=") + display + " does not answer; " : "") +
+        return noDisplay(std::string(" (") +
+                         (display ? std::string("DISPLAY=") + display + " does not answer; " : "") +
                          "SDL found only its \"" + (driver ? driver : "?") + "\" driver)");
     }
     if (TTF_Init() != 0) {

@@ -7,7 +7,7 @@ namespace rt::sdl {
 namespace {
 // A host that never reports some requests must not make the list grow without end.
 constexpr std::size_t MaxInFlight = 64;
-}
+}  // namespace
 
 void WindowPlacement::requested(PixelPoint p) {
     current_ = p;

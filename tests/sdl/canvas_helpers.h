@@ -43,7 +43,8 @@ inline bool near(rt::Color a, rt::Color b, int tolerance = 0) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-inline rt::sdl::PixelRect onCanvas(const rt::sdl::OffscreenCanvas& canvas, const rt::sdl::PixelRect& area) {
+inline rt::sdl::PixelRect onCanvas(const rt::sdl::OffscreenCanvas& canvas,
+                                   const rt::sdl::PixelRect& area) {
     return rt::sdl::intersect(area, {0, 0, canvas.width(), canvas.height()});
 }
 

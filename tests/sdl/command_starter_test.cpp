@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "runtime/command_starter.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include <sstream>
 #include <thread>
 
-#include "runtime/command_starter.h"
 #include "runtime/sdl/host_command_starter.h"
 
 namespace {
@@ -59,7 +59,8 @@ protected:
 
 TEST_F(CommandStarterTest, StartOpensTheAddressAsOneArgumentWithNoShell) {
     rt::sdl::HostCommandStarter starter(opener_.string());
-    const std::string address = "https://example.org/a b;touch '" + (dir_ / "injected").string() + "'";
+    const std::string address =
+        "https://example.org/a b;touch '" + (dir_ / "injected").string() + "'";
     EXPECT_NE(starter.Shell("start " + address, rt::WindowStyle::Hidden), 0);
     EXPECT_EQ(waitForRecord(), address + "\n/dev/null /dev/null\n");
     EXPECT_FALSE(fs::exists(dir_ / "injected"));
@@ -76,8 +77,8 @@ TEST_F(CommandStarterTest, TheOpenerIsDetachedAndLeavesNoZombie) {
 
 TEST_F(CommandStarterTest, AnythingButStartDoesNothing) {
     rt::sdl::HostCommandStarter starter(opener_.string());
-    for (const char* line : {"", "start", "start   ", "open https://example.org", "starthttps://x",
-                             "notepad.exe"}) {
+    for (const char* line :
+         {"", "start", "start   ", "open https://example.org", "starthttps://x", "notepad.exe"}) {
         EXPECT_EQ(starter.Shell(line, rt::WindowStyle::Hidden), 0) << '"' << line << '"';
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

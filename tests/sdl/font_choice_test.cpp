@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "runtime/sdl/font_choice.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
 
 #include "runtime/sdl/font_cache.h"
-#include "runtime/sdl/font_choice.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ rt::Font font(const char* name, bool bold) { return rt::Font{name, 9, bold, fals
 // The weight fontconfig gives a font file.
 int weightOf(const FontFace& face) {
     int weight = -1;
-    FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.file.c_str()),
-                                   face.index, nullptr, nullptr);
+    FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.file.c_str()), face.index,
+                                   nullptr, nullptr);
     if (p) FcPatternGetInteger(p, FC_WEIGHT, 0, &weight), FcPatternDestroy(p);
     return weight;
 }
@@ -72,7 +72,8 @@ TEST(FontChoice, BoldAndRegularComeFromTheirOwnFaceFiles) {
         ASSERT_TRUE(bold && regular);
         EXPECT_NE(bold->file, regular->file);
         EXPECT_GE(weightOf(*bold), FC_WEIGHT_BOLD);
-        EXPECT_EQ(weightOf(*regular), FC_WEIGHT_REGULAR) << regular->file;  // not Light, not Condensed
+        EXPECT_EQ(weightOf(*regular), FC_WEIGHT_REGULAR)
+            << regular->file;  // not Light, not Condensed
     }
 }
 
@@ -84,13 +85,14 @@ TEST(FontChoice, TextNoSubstituteCoversFindsNothing) {
 
 TEST(FontChoice, SubstitutesAndTheirPackages) {
     const auto families = rt::sdl::substituteFamilies("MS Serif");
-    EXPECT_EQ(families, (std::vector<std::string>{"Liberation Serif", "DejaVu Serif", "DejaVu Sans"}));
+    EXPECT_EQ(families,
+              (std::vector<std::string>{"Liberation Serif", "DejaVu Serif", "DejaVu Sans"}));
     EXPECT_EQ(rt::sdl::packagesFor(families),
               (std::vector<std::string>{"fonts-liberation2", "fonts-dejavu-core"}));
 }
 
 TEST(FontChoice, PixelSizesAt96Dpi) {
-    const std::pair<float, int> sizes[] = {{9, 12},    {8.25f, 11}, {14.25f, 19}, {24, 32},
+    const std::pair<float, int> sizes[] = {{9, 12},      {8.25f, 11},  {14.25f, 19}, {24, 32},
                                            {21.75f, 29}, {20.25f, 27}, {11.25f, 15}, {26.25f, 35}};
     for (auto [points, pixels] : sizes) EXPECT_EQ(rt::sdl::fontPixelSize(points), pixels) << points;
 }

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "runtime/sdl/input_mapping.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "runtime/mouse.h"
-#include "runtime/sdl/input_mapping.h"
 
 namespace {
 

@@ -47,7 +47,8 @@ protected:
         return l;
     }
     rt::Picture picture(int w, int h, std::function<Rgba(int, int)> at) {
-        pictureBytes.push_back(std::make_unique<std::vector<unsigned char>>(testing_canvas::png(w, h, at)));
+        pictureBytes.push_back(
+            std::make_unique<std::vector<unsigned char>>(testing_canvas::png(w, h, at)));
         return rt::Picture("test.png", *pictureBytes.back());
     }
     static Rgba solid(Color c) { return {c.r, c.g, c.b}; }
@@ -70,7 +71,9 @@ protected:
 
 TEST_F(PainterTest, ABoxShowsItsPictureUnscaledFromTheInnerCornerInsideItsBorder) {
     auto& b = box(form, 1, 1, 10, 10);
-    b.Picture = picture(12, 12, [](int x, int y) { return Rgba{uint8_t(x * 20), uint8_t(y * 20), 100}; });
+    b.Picture = picture(12, 12, [](int x, int y) {
+        return Rgba{uint8_t(x * 20), uint8_t(y * 20), 100};
+    });
     draw();
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(at(i, 1), Black) << i;   // top border
@@ -79,7 +82,9 @@ TEST_F(PainterTest, ABoxShowsItsPictureUnscaledFromTheInnerCornerInsideItsBorder
         EXPECT_EQ(at(10, i), Black) << i;
     }
     for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) ASSERT_EQ(at(2 + x, 2 + y), (Color{uint8_t(x * 20), uint8_t(y * 20), 100})) << x << "," << y;
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(at(2 + x, 2 + y), (Color{uint8_t(x * 20), uint8_t(y * 20), 100}))
+                << x << "," << y;
     }
     EXPECT_EQ(at(11, 5), rt::SystemColor::ButtonFace) << "cut off at the box's edge";
 }
@@ -102,11 +107,8 @@ TEST_F(PainterTest, ASunkenEdgeIsShadowAndDarkAboveLeftHighlightAndFaceBelowRigh
                 H = rt::SystemColor::Highlight, F = rt::SystemColor::ButtonFace;
     // Rows of the 6 x 5 control; the middle shows the form's face colour beneath.
     const Color expected[5][6] = {
-        {S, S, S, S, S, H},
-        {S, D, D, D, F, H},
-        {S, D, F, F, F, H},
-        {S, F, F, F, F, H},
-        {H, H, H, H, H, H},
+        {S, S, S, S, S, H}, {S, D, D, D, F, H}, {S, D, F, F, F, H},
+        {S, F, F, F, F, H}, {H, H, H, H, H, H},
     };
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 6; ++x) EXPECT_EQ(at(2 + x, 2 + y), expected[y][x]) << x << "," << y;
@@ -143,7 +145,9 @@ TEST_F(PainterTest, ChildrenAreCutAtTheBoxsInnerArea) {
 TEST_F(PainterTest, NaturalPicturesKeepTheirSizeStretchedOnesFillTheInnerArea) {
     auto& b = box(form, 0, 0, 40, 40);
     b.BorderStyle = rt::Border::None;
-    const auto quarters = [](int x, int y) { return Rgba{uint8_t(x ? 255 : 0), uint8_t(y ? 255 : 0), 0}; };
+    const auto quarters = [](int x, int y) {
+        return Rgba{uint8_t(x ? 255 : 0), uint8_t(y ? 255 : 0), 0};
+    };
     auto& natural = image(b, 0, 0, 6, 6);
     natural.Picture = picture(2, 2, quarters);
     auto& stretched = image(b, 10, 0, 6, 6);
@@ -248,7 +252,9 @@ TEST_F(PainterTest, ADisabledLabelIsEmbossedNotInItsColour) {
     // The highlight copy shows along the bottom and right of the grey one.
     EXPECT_EQ(white->right(), grey->right() + 1);
     EXPECT_EQ(white->bottom(), grey->bottom() + 1);
-    EXPECT_EQ(testing_canvas::count(*canvas, area, [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; }), 0);
+    EXPECT_EQ(testing_canvas::count(*canvas, area,
+                                    [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; }),
+              0);
 }
 
 TEST_F(PainterTest, ALabelsBorderEnclosesItsText) {
@@ -260,7 +266,8 @@ TEST_F(PainterTest, ALabelsBorderEnclosesItsText) {
     EXPECT_EQ(at(5, 5), rt::SystemColor::ButtonShadow);
     EXPECT_EQ(at(6, 6), rt::SystemColor::DarkShadow);
     EXPECT_EQ(at(44, 20), rt::SystemColor::Highlight);
-    const auto ink = inkBox(*canvas, {0, 0, 60, 40}, [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; });
+    const auto ink =
+        inkBox(*canvas, {0, 0, 60, 40}, [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; });
     ASSERT_TRUE(ink);
     EXPECT_GE(ink->x, 7);
     EXPECT_LE(ink->right(), 43);

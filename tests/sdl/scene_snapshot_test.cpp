@@ -1,9 +1,10 @@
+#include "runtime/sdl/scene_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "runtime/form.h"
-#include "runtime/sdl/scene_snapshot.h"
 
 namespace {
 
@@ -35,11 +36,16 @@ TEST(SceneSnapshot, ChangesExactlyWhenTheDrawingWould) {
         {"a hidden label moved", [](Scene& s) { s.hidden.Left = 99; }, false},
         {"the form moved on screen", [](Scene& s) { s.form.Left = 1500; }, false},
         {"a tag", [](Scene& s) { s.image.Tag = "2"; }, false},
-        {"another picture, same bytes", [](Scene& s) { s.image.Picture = rt::Picture("f", someBytes); }, true},
+        {"another picture, same bytes",
+         [](Scene& s) { s.image.Picture = rt::Picture("f", someBytes); }, true},
         {"a caption", [](Scene& s) { s.label.Caption = "Ваш ход"; }, true},
         {"a label disabled", [](Scene& s) { s.label.Enabled = false; }, true},
         {"a label shown", [](Scene& s) { s.hidden.Visible = true; }, true},
-        {"a box's colour", [](Scene& s) { s.box.BackColor = {1, 2, 3}; }, true},
+        {"a box's colour",
+         [](Scene& s) {
+             s.box.BackColor = {1, 2, 3};
+         },
+         true},
         {"an image grown", [](Scene& s) { s.image.Width += 10; }, true},
         {"a box hidden", [](Scene& s) { s.box.Visible = false; }, true},
     };

@@ -1,7 +1,6 @@
 // The real window at start, drawn into a plain surface as the backend draws it.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
@@ -71,7 +70,8 @@ protected:
     static void expectPictureAt(SDL_Surface* picture, int x, int y, int w, int h) {
         for (int py = 0; py < h; ++py) {
             for (int px = 0; px < w; ++px) {
-                ASSERT_EQ(at(x + px, y + py), pixelOf(picture, px, py)) << "picture pixel " << px << "," << py;
+                ASSERT_EQ(at(x + px, y + py), pixelOf(picture, px, py))
+                    << "picture pixel " << px << "," << py;
             }
         }
     }
@@ -218,7 +218,8 @@ TEST_F(StartScreenTest, BothScoresShowTheSameCentredZero) {
     EXPECT_GT(a->h, 18) << "35 px Times: the digit is some 23 px tall";
     for (int y = 0; y < a->h; ++y) {
         for (int x = 0; x < a->w; ++x) {
-            ASSERT_EQ(solid(at(a->x + x, a->y + y)), solid(at(b->x + x, b->y + y))) << x << "," << y;
+            ASSERT_EQ(solid(at(a->x + x, a->y + y)), solid(at(b->x + x, b->y + y)))
+                << x << "," << y;
         }
     }
     // A zero has a hole: the middle of its box is not ink.
@@ -227,10 +228,10 @@ TEST_F(StartScreenTest, BothScoresShowTheSameCentredZero) {
 
 TEST_F(StartScreenTest, EveryCaptionHasAFontWithAllItsGlyphs) {
     rt::sdl::FontCache fonts;
-    std::vector<const rt::Label*> labels = {&w().lblVer, &w().Url,     &w().Back,     &w().From,
-                                            &w().Olm,    &w().Tex,     &w().GameName, &w().cmd1,
-                                            &w().Label1, &w().lblStatus, &w().lblNPiop, &w().lblNComp,
-                                            &w().lbl1,   &w().lbl2};
+    std::vector<const rt::Label*> labels = {
+        &w().lblVer,   &w().Url,      &w().Back, &w().From,   &w().Olm,
+        &w().Tex,      &w().GameName, &w().cmd1, &w().Label1, &w().lblStatus,
+        &w().lblNPiop, &w().lblNComp, &w().lbl1, &w().lbl2};
     for (const rt::Label* label : labels) {
         SCOPED_TRACE(label->name() + ": " + label->Caption);
         const auto face = canvas().fontChooser().choose(label->Font, label->Caption);
@@ -246,7 +247,8 @@ TEST_F(StartScreenTest, EveryCaptionHasAFontWithAllItsGlyphs) {
             text += c;
             i += length;
         }
-        for (char32_t c : text) EXPECT_TRUE(TTF_GlyphIsProvided32(ttf, c)) << std::hex << unsigned(c);
+        for (char32_t c : text)
+            EXPECT_TRUE(TTF_GlyphIsProvided32(ttf, c)) << std::hex << unsigned(c);
     }
     EXPECT_NE(canvas().fontChooser().choose(w().Back.Font, w().Back.Caption)->family, "Comic Neue");
     // The names are drawn, in the window-text black.
@@ -257,9 +259,11 @@ TEST_F(StartScreenTest, EveryCaptionHasAFontWithAllItsGlyphs) {
 TEST_F(StartScreenTest, TheHiddenAboutLabelsAreNotDrawn) {
     // Each would change the picture if it were shown; at start none does.
     auto& form = w().form();
-    std::vector<rt::Label*> about = {&w().GameName, &w().From, &w().Tex, &w().Olm, &w().Url, &w().Back};
+    std::vector<rt::Label*> about = {&w().GameName, &w().From, &w().Tex,
+                                     &w().Olm,      &w().Url,  &w().Back};
     std::vector<Color> start;
-    for (int y = 0; y < 248; ++y) for (int x = 0; x < 246; ++x) start.push_back(at(x, y));
+    for (int y = 0; y < 248; ++y)
+        for (int x = 0; x < 246; ++x) start.push_back(at(x, y));
     for (rt::Label* label : about) {
         SCOPED_TRACE(label->name());
         ASSERT_FALSE(label->Visible);
@@ -267,17 +271,20 @@ TEST_F(StartScreenTest, TheHiddenAboutLabelsAreNotDrawn) {
         canvas().paint(form);
         label->Visible = false;
         int changed = 0;
-        for (int y = 0; y < 248; ++y) for (int x = 0; x < 246; ++x) changed += at(x, y) != start[y * 246 + x];
+        for (int y = 0; y < 248; ++y)
+            for (int x = 0; x < 246; ++x) changed += at(x, y) != start[y * 246 + x];
         EXPECT_GT(changed, 20);
         canvas().paint(form);
     }
     EXPECT_FALSE(w().Clos.Visible);
-    for (int i = 0; i < 4; ++i) EXPECT_GE(rectOf(w().imgG(i)).x, 246) << "face holders lie off the window";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(rectOf(w().imgG(i)).x, 246) << "face holders lie off the window";
 }
 
 TEST_F(StartScreenTest, TheMarksAndTheFaceShowWithTheBackgroundThroughTheirCorners) {
     auto background = decoded("background.jpg");
-    const PixelRect player = rectOf(w().imgPiop), computer = rectOf(w().imgComp), face = rectOf(w().imgGeneral);
+    const PixelRect player = rectOf(w().imgPiop), computer = rectOf(w().imgComp),
+                    face = rectOf(w().imgGeneral);
     for (const PixelRect& r : {player, computer, face}) EXPECT_EQ(r.w, 32);
     const auto expectBackground = [&](int x, int y) {
         EXPECT_EQ(at(x, y), pixelOf(background.get(), x - 1, y - 17)) << x << "," << y;
@@ -288,7 +295,8 @@ TEST_F(StartScreenTest, TheMarksAndTheFaceShowWithTheBackgroundThroughTheirCorne
     auto cross = decoded("computer.ico");
     EXPECT_EQ(cross->w, 32) << "the 32 x 32 image of the two";
     EXPECT_EQ(at(computer.x + 16, computer.y + 16), (Color{0, 0, 0})) << "the cross's middle";
-    EXPECT_TRUE(near(at(player.x + 16, player.y + 16), {220, 230, 110}, 60)) << at(player.x + 16, player.y + 16);
+    EXPECT_TRUE(near(at(player.x + 16, player.y + 16), {220, 230, 110}, 60))
+        << at(player.x + 16, player.y + 16);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "runtime/sdl/text_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,11 +15,11 @@ TEST(TextLayout, BreaksAtSpacesWithinTheWidth) {
     } cases[] = {
         {"New", 100, {"New"}},
         {"", 100, {""}},
-        {"ab cd ef", 80, {"ab cd ef"}},            // exactly the width fits
+        {"ab cd ef", 80, {"ab cd ef"}},  // exactly the width fits
         {"ab cd ef", 79, {"ab cd", "ef"}},
         {"ab cd ef", 20, {"ab", "cd", "ef"}},
-        {"abcdef gh", 30, {"abcdef", "gh"}},       // a long word is kept whole, to be cut off
-        {"Комп", 10, {"Комп"}},                     // never broken inside a word
+        {"abcdef gh", 30, {"abcdef", "gh"}},  // a long word is kept whole, to be cut off
+        {"Комп", 10, {"Комп"}},               // never broken inside a word
         {"ab\ncd", 100, {"ab", "cd"}},
         {"ab\r\ncd ef", 40, {"ab", "cd", "ef"}},
     };
