@@ -299,4 +299,35 @@ TEST_F(StartScreenTest, TheMarksAndTheFaceShowWithTheBackgroundThroughTheirCorne
         << at(player.x + 16, player.y + 16);
 }
 
+TEST_F(StartScreenTest, AMarkInACellFillsTheInsideOfItsEdgeWithTheBackgroundAtItsCorners) {
+    auto background = decoded("background.jpg");
+    auto ball = decoded("player.ico");
+    rt::Image& cell = w().Img(4);
+    cell.Picture = w().imgPiop.Picture;
+    canvas().paint(w().form());
+    cell.Picture = rt::Picture();
+    const PixelRect r = rectOf(cell);
+    const PixelRect inside = r.inset(2);
+    EXPECT_EQ(at(r.x, r.y), rt::SystemColor::ButtonShadow) << "the edge stays";
+    EXPECT_EQ(at(inside.x, inside.y), pixelOf(background.get(), inside.x - 1, inside.y - 17));
+    EXPECT_EQ(at(inside.x + 16, inside.y + 16), pixelOf(ball.get(), 16, 16));
+    EXPECT_EQ(at(inside.x + 16, inside.bottom() - 1), pixelOf(ball.get(), 16, 31))
+        << "the mark's last row on the edge's inner side";
+    canvas().paint(w().form());
+}
+
+TEST_F(StartScreenTest, TheNoteOnUpdatesTakesTwoLines) {
+    rt::Label& note = w().Tex;
+    note.Visible = true;
+    canvas().paint(w().form());
+    note.Visible = false;
+    const auto ink = inkBox(canvas(), rectOf(note), [](Color c) {
+        return near(c, {255, 192, 255}, 24);
+    });
+    canvas().paint(w().form());
+    ASSERT_TRUE(ink);
+    EXPECT_GT(ink->h, 20) << "two lines of 11 px text";
+    EXPECT_LE(ink->right(), rectOf(note).right());
+}
+
 }  // namespace
