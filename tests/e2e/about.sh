@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# "About" flies the play area apart into the about screen; the address is handed to the
+# desktop's opener as one argument; "Назад" brings the board home. With KELVORU_FLIGHT_DIR
+# set, a strip of screenshots of both flights is left there to look at.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board_lib.sh"
+
+address="https://olm-software.ru"
+
+# A recording stand-in for the opener, first on PATH.
+mkdir -p "$E2E_TMP/bin"
+cat >"$E2E_TMP/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$#" "\$@" >>"$E2E_TMP/opened"
+STANDIN
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+
+start_xvfb
+start_game
+window_crop "$E2E_TMP/board-before.png" 51 59 142 147
+window_crop "$E2E_TMP/about-label-before.png" 193 193 49 25
+
+# filmstrip NAME SECONDS: screenshots of the window every 0.1 s, kept if asked for.
+filmstrip() {
+    local i
+    for i in $(seq -w 1 $((${2} * 10))); do
+        if [ -n "${KELVORU_FLIGHT_DIR:-}" ]; then
+            mkdir -p "$KELVORU_FLIGHT_DIR"
+            window_screenshot "$KELVORU_FLIGHT_DIR/$1-$i.png"
+        fi
+        sleep 0.1
+    done
+}
+
+clicked=$EPOCHREALTIME
+click_in_window 217 205
+about_screen_shown && fail "the about screen showed before the flight"
+filmstrip out 1
+wait_until 5 about_screen_shown || fail "no about screen after the flight"
+note "the about screen showed after about $(since "$clicked") ms"
+
+# Cells are covered now: a click where cell 4 was does nothing.
+click_cell 4
+sleep 0.2
+
+click_in_window 63 209
+wait_until 3 test -s "$E2E_TMP/opened" || fail "the opener was not started"
+sleep 0.2
+[ "$(cat "$E2E_TMP/opened")" = "$(printf '1\n%s' "$address")" ] ||
+    fail "the opener got: $(tr '\n' ' ' <"$E2E_TMP/opened")"
+about_screen_shown || fail "the about screen went away after the address was clicked"
+note "the opener got $address as its one argument"
+
+click_in_window 129 229
+sleep 0.15
+about_screen_shown && fail "the about labels stayed after \"Назад\""
+filmstrip back 1
+board_home() {
+    window_crop "$E2E_TMP/board-after.png" 51 59 142 147
+    window_crop "$E2E_TMP/about-label-after.png" 193 193 49 25
+    [ "$(differing_pixels "$E2E_TMP/board-before.png" "$E2E_TMP/board-after.png")" = 0 ] &&
+        [ "$(differing_pixels "$E2E_TMP/about-label-before.png" "$E2E_TMP/about-label-after.png")" = 0 ]
+}
+wait_until 5 board_home || fail "the board did not come home unchanged"
+note "the board is home, and empty: $(board_state)"
+
+# And it plays again.
+click_cell 0
+sleep 0.3
+board_is "b........" || fail "after the flight a click on cell 0 gives $(board_state)"
+
+click_in_window 231 8
+wait_for_exit 5
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"

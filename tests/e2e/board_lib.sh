@@ -1,0 +1,64 @@
+# Reading the board, the labels and the face off the screen, for the play scenarios.
+# Source after lib.sh. Places are window pixels: the play area's inner corner is at
+# (1, 17); a control at (Left, Top) twips sits at (1 + Left/15, 17 + Top/15).
+
+# cell_middle I: "X Y" of cell I's middle, in window pixels.
+cell_middle() { echo $((75 + 46 * ($1 % 3))) $((83 + 48 * ($1 / 3))); }
+
+# window_crop FILE X Y W H: a part of the window, in window pixels.
+window_crop() {
+    local gx gy gw gh
+    read -r gx gy gw gh < <(window_geometry)
+    import -window root -crop "$4x$5+$((gx + $2))+$((gy + $3))" +repage "$1"
+}
+
+# board_state: nine letters, row by row: b the player's ball, x the computer's cross, . empty.
+# A cell's middle is black on the cross and pale yellow-green on the ball.
+board_state() {
+    local gx gy gw gh
+    read -r gx gy gw gh < <(window_geometry)
+    import -window root -crop "138x144+$((gx + 57))+$((gy + 65))" +repage -depth 8 txt:- |
+        awk -F'[(),: ]+' '
+            NR > 1 { rgb[$1 "," $2] = $3 " " $4 " " $5 }
+            END {
+                s = ""
+                for (i = 0; i < 9; i++) {
+                    split(rgb[(18 + 46 * (i % 3)) "," (18 + 48 * int(i / 3))], c, " ")
+                    if (c[1] < 60 && c[2] < 60 && c[3] < 60) s = s "x"
+                    else if (c[1] > 150 && c[2] > 150 && c[3] < 170) s = s "b"
+                    else s = s "."
+                }
+                print s
+            }'
+}
+
+count_letter() { local s=$1; s=${s//[^$2]/}; echo ${#s}; }
+
+# pixels_like FILE 'AWK-CONDITION on r g b': how many pixels of a picture match.
+pixels_like() {
+    convert "$1" -depth 8 txt:- |
+        awk -F'[(),: ]+' -v cond="$2" 'NR > 1 { r = $3; g = $4; b = $5; if ('"$2"') n++ } END { print n + 0 }'
+}
+
+# new_is_live: "New" shows in its pink, not greyed.
+new_is_live() {
+    window_crop "$E2E_TMP/new.png" 9 193 41 25
+    [ "$(pixels_like "$E2E_TMP/new.png" 'r > 220 && g > 90 && g < 170 && b > 220')" -gt 20 ]
+}
+
+# about_screen_shown: the address (light blue) and "Назад" (pale green) are on screen.
+about_screen_shown() {
+    window_crop "$E2E_TMP/url.png" 33 201 177 17
+    window_crop "$E2E_TMP/back.png" 97 217 65 25
+    [ "$(pixels_like "$E2E_TMP/url.png" 'r > 100 && r < 160 && g > 100 && g < 160 && b > 230')" -gt 20 ] &&
+        [ "$(pixels_like "$E2E_TMP/back.png" 'r > 170 && r < 215 && g > 240 && b > 170 && b < 215')" -gt 20 ]
+}
+
+# click_cell I: a click on cell I's middle.
+click_cell() { click_in_window $(cell_middle "$1"); }
+
+# since START: milliseconds from an $EPOCHREALTIME reading.
+since() { awk -v s="$1" -v n="$EPOCHREALTIME" 'BEGIN { printf "%d", (n - s) * 1000 }'; }
+
+board_is() { [ "$(board_state)" = "$1" ]; }
+crosses_more_than() { [ "$(count_letter "$(board_state)" x)" -gt "$1" ]; }

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Under a real window manager, the minimise button iconifies the window, and the game
+# goes on while it is minimised: a pending computer move is made, and the face changes.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board_lib.sh"
+
+start_xvfb
+start_window_manager
+start_game
+shown=$EPOCHREALTIME
+
+window_state() { xprop -id "$GAME_WINDOW" WM_STATE | sed -n 's/.*window state: //p'; }
+iconic() { [ "$(window_state)" = Iconic ]; }
+normal() { [ "$(window_state)" = Normal ]; }
+minimise() {
+    click_in_window 212 7
+    wait_until 3 iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
+}
+restore() {
+    xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
+    wait_until 3 normal || fail "the window did not come back"
+    sleep 0.15
+}
+# at_phase SECONDS: waits until SECONDS past the last whole 4 s since the window showed,
+# so that the face's ticks, every 4 s from its start, are well clear.
+at_phase() {
+    local ms
+    ms=$(since "$shown")
+    sleep "$(awk -v ms="$ms" -v p="$1" 'BEGIN { d = p * 1000 - ms % 4000; if (d < 0) d += 4000; print d / 1000 }')"
+}
+
+# A computer move pending while minimised is still made.
+at_phase 0.6
+click_cell 4
+minimise
+note "minimised with the computer to move"
+sleep 1.6
+restore
+board=$(board_state)
+[ "$(count_letter "$board" x) $(count_letter "$board" b)" = "1 1" ] ||
+    fail "the computer's move was not made while minimised: $board"
+note "back with the computer's move made: $board"
+
+# The face: minimised across one tick and looked at at once on return; a face drawn
+# equal to the last one hides the change, so a few rounds are allowed.
+changed=""
+for round in 1 2 3 4 5 6 7 8; do
+    at_phase 1.0
+    window_crop "$E2E_TMP/face-before.png" 103 25 32 32
+    minimise
+    at_phase 0.8
+    restore
+    window_crop "$E2E_TMP/face-after.png" 103 25 32 32
+    if [ "$(differing_pixels "$E2E_TMP/face-before.png" "$E2E_TMP/face-after.png")" != 0 ]; then
+        changed=$round
+        break
+    fi
+done
+[ -n "$changed" ] || fail "the face never changed while the window was minimised"
+note "the face changed while minimised (round $changed)"
+
+click_in_window 231 8
+wait_for_exit 5
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
