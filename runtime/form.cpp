@@ -61,17 +61,6 @@ Point Form::origin(const Control& c) const {
     return o;
 }
 
-bool Form::shownOnScreen(const Control& c) {
-    if (!c.Visible) return false;
-    for (Container* box = c.parent(); box;) {
-        auto* pb = dynamic_cast<PictureBox*>(box);
-        if (!pb) break;
-        if (!pb->Visible) return false;
-        box = pb->parent();
-    }
-    return true;
-}
-
 void Form::deliver(MouseHandler Control::*event, Control* target, int button, int shift, Point p) {
     if (!target) return;
     const MouseHandler& handler = target->*event;

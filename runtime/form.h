@@ -72,8 +72,6 @@ public:
     Control* controlAt(Point p) const;
     // The control's top-left corner in form twips.
     Point origin(const Control& c) const;
-    // Whether c and every container above it is shown.
-    static bool shownOnScreen(const Control& c);
 
 private:
     Control* hit(const Container& box, Point p) const;
