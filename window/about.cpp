@@ -56,6 +56,11 @@ void frmKelvoru::applySteps(bool out) {
     }
 }
 
+// Always together, and always in this order.
+void frmKelvoru::showAboutLabels(bool shown) {
+    for (rt::Label* l : {&GameName, &From, &Tex, &Olm, &Url, &Back}) l->Visible = shown;
+}
+
 void frmKelvoru::Label1_Click() {
     Clos.Visible = true;
     AboutTicks = 0;
@@ -67,13 +72,13 @@ void frmKelvoru::Timer3_Timer() {
     applySteps(true);
     if (AboutTicks >= FlightTicks) {
         Timer3.Enabled = false;
-        for (rt::Label* l : {&GameName, &From, &Tex, &Olm, &Url, &Back}) l->Visible = true;
+        showAboutLabels(true);
     }
 }
 
 void frmKelvoru::Back_Click() {
     BackTicks = 0;
-    for (rt::Label* l : {&GameName, &From, &Tex, &Olm, &Url, &Back}) l->Visible = false;
+    showAboutLabels(false);
     Timer4.Enabled = true;
 }
 

@@ -19,61 +19,58 @@ Font font(const char* name, float points, bool bold, bool underline = false,
     return Font{name, points, bold, underline, charset};
 }
 
-ControlRow box(const char* name, const char* in, float l, float t, float w, float h, Color back,
-               const char* picture, MouseBinding mouse, bool dockTop) {
-    return {.kind = Kind::PictureBox,
-            .name = name,
-            .in = in,
-            .left = l,
-            .top = t,
-            .width = w,
-            .height = h,
-            .border = Border::Single,
-            .picture = picture,
-            .color = back,
-            .mouse = mouse,
-            .dockTop = dockTop};
-}
-
-ControlRow image(const char* name, int index, const char* in, float l, float t, float w, float h,
-                 bool visible, Border border, const char* picture, bool stretch,
-                 Click click = nullptr, IndexedClick indexedClick = nullptr) {
-    return {.kind = Kind::Image,
+// A row with its kind, name, container and rectangle; the callers fill in the rest.
+ControlRow placed(Kind kind, const char* name, int index, const char* in, float l, float t, float w,
+                  float h) {
+    return {.kind = kind,
             .name = name,
             .index = index,
             .in = in,
             .left = l,
             .top = t,
             .width = w,
-            .height = h,
-            .visible = visible,
-            .border = border,
-            .picture = picture,
-            .stretch = stretch,
-            .click = click,
-            .indexedClick = indexedClick};
+            .height = h};
+}
+
+ControlRow box(const char* name, const char* in, float l, float t, float w, float h, Color back,
+               const char* picture, MouseBinding mouse, bool dockTop) {
+    ControlRow row = placed(Kind::PictureBox, name, -1, in, l, t, w, h);
+    row.border = Border::Single;
+    row.picture = picture;
+    row.color = back;
+    row.mouse = mouse;
+    row.dockTop = dockTop;
+    return row;
+}
+
+ControlRow image(const char* name, int index, const char* in, float l, float t, float w, float h,
+                 bool visible, Border border, const char* picture, bool stretch,
+                 Click click = nullptr, IndexedClick indexedClick = nullptr) {
+    ControlRow row = placed(Kind::Image, name, index, in, l, t, w, h);
+    row.visible = visible;
+    row.border = border;
+    row.picture = picture;
+    row.stretch = stretch;
+    row.click = click;
+    row.indexedClick = indexedClick;
+    return row;
 }
 
 ControlRow label(const char* name, const char* in, float l, float t, float w, float h, bool visible,
                  bool enabled, const char* caption, Font f, Color color,
                  Alignment align = Alignment::Left, Border border = Border::None,
                  Click click = nullptr, MouseBinding mouse = {}) {
-    return {.kind = Kind::Label,
-            .name = name,
-            .in = in,
-            .left = l,
-            .top = t,
-            .width = w,
-            .height = h,
-            .visible = visible,
-            .enabled = enabled,
-            .border = border,
-            .color = color,
-            .caption = caption,
-            .font = f,
-            .align = align,
-            .click = click,
-            .mouse = mouse};
+    ControlRow row = placed(Kind::Label, name, -1, in, l, t, w, h);
+    row.visible = visible;
+    row.enabled = enabled;
+    row.border = border;
+    row.color = color;
+    row.caption = caption;
+    row.font = f;
+    row.align = align;
+    row.click = click;
+    row.mouse = mouse;
+    return row;
 }
 
 ControlRow cell(int i, float l, float t) {

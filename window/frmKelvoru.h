@@ -61,6 +61,7 @@ public:
 private:
     void buildDesign();
     void applySteps(bool out);
+    void showAboutLabels(bool shown);
 
     rt::Form form_;
     rt::CommandStarter& shell_;
