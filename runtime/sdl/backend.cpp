@@ -7,31 +7,26 @@
 #include <string>
 
 #include "runtime/form.h"
+#include "runtime/sdl/display_checks.h"
 #include "runtime/sdl/docking.h"
 #include "runtime/sdl/font_cache.h"
 #include "runtime/sdl/font_choice.h"
-#include "runtime/sdl/input_mapping.h"
+#include "runtime/sdl/host_input.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/sdl/picture_cache.h"
 #include "runtime/sdl/pixel_geometry.h"
 #include "runtime/sdl/resources_check.h"
 #include "runtime/sdl/scene_snapshot.h"
 #include "runtime/sdl/sdl_handles.h"
+#include "runtime/sdl/sdl_host_window.h"
+#include "runtime/sdl/start_place.h"
 #include "runtime/sdl/text_renderer.h"
 #include "runtime/sdl/video_start.h"
-#include "runtime/sdl/window_placement.h"
-#include "runtime/sdl/wm_events.h"
 
 namespace rt::sdl {
 namespace {
 
 constexpr int FallbackRefreshHz = 60;
-
-Point twipsOf(int xPx, int yPx) {
-    return {static_cast<float>(xPx) * TwipsPerPixel, static_cast<float>(yPx) * TwipsPerPixel};
-}
-
-int currentShift() { return modelShift(SDL_GetModState()); }
 
 }  // namespace
 
@@ -43,57 +38,47 @@ struct Backend::State {
     FontCache fonts;
     WindowPtr window;
     RendererPtr renderer;
+    std::unique_ptr<SdlHostWindow> host;
+    std::unique_ptr<HostInput> input;
     std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<Painter> painter;
 
     rt::Form* form = nullptr;
-    WindowPlacement placement{{0, 0}};
     double frameMs = 1000.0 / FallbackRefreshHz;
 
     std::string drawnScene;
-    bool exposed = false;
+    bool exposed = true;        // the window's pixels must be drawn whether or not anything changed
     bool paintWaiting = false;  // a change waits for the next display frame
     double lastPaintMs = -1e9;
-
-    // From the raw X event, for the SDL event that follows it.
-    std::optional<PixelPoint> wmRoot;
-    std::optional<PixelPoint> wmPress;
-    bool movesFromWm = false;  // the raw X events bring every move; SDL's own are not used
-    Point lastPointer;
-    bool minimiseSent = false;
-    bool minimised = false;
 
     double nowMs() const { return static_cast<double>(SDL_GetTicks64()); }
 
     std::optional<Failure> start(rt::Form& f);
-    void handle(const SDL_Event& e);
-    void handleWindowEvent(const SDL_WindowEvent& e);
-    Point pointerFromRoot();
-    void applyWindowRequests();
+    std::optional<Failure> openWindow(rt::Form& f);
     void paintIfChanged();
     int waitTimeoutMs() const;
 };
 
-std::optional<Failure> Backend::State::start(rt::Form& f) {
-    form = &f;
+std::optional<Failure> Backend::State::openWindow(rt::Form& f) {
     if (auto failed = video.open()) return failed;
+    // SDL's own mouse events are not used: the host layer reads the X events beneath them.
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
 
     const PixelRect size = pixelRect(0, 0, f.Width, f.Height);
-    SDL_Rect screen{0, 0, size.w, size.h};
-    SDL_GetDisplayBounds(0, &screen);
-    const PixelPoint centred{screen.x + (screen.w - size.w) / 2,
-                             screen.y + (screen.h - size.h) / 2};
-    f.Left = centred.x * TwipsPerPixel;
-    f.Top = centred.y * TwipsPerPixel;
-    placement = WindowPlacement(centred);
+    SDL_Rect bounds{0, 0, size.w, size.h};
+    SDL_GetDisplayBounds(0, &bounds);
+    const PixelPoint place = startPlace({bounds.x, bounds.y, bounds.w, bounds.h}, size.w, size.h);
 
-    window.reset(SDL_CreateWindow(f.Caption.c_str(), centred.x, centred.y, size.w, size.h,
+    window.reset(SDL_CreateWindow(f.Caption.c_str(), place.x, place.y, size.w, size.h,
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
     if (!window) {
         return Failure{std::string("cannot create the window: ") + SDL_GetError(),
                        "run the game inside an X11 desktop session"};
     }
+    if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()))) return failed;
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         return Failure{std::string("cannot draw into the window: ") + SDL_GetError(),
@@ -103,6 +88,15 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
     if (SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0) {
         frameMs = 1000.0 / mode.refresh_rate;
     }
+    host = std::make_unique<SdlHostWindow>(window.get());
+    host->askForNoDecoration();
+    input = std::make_unique<HostInput>(f, *host, host->xWindow(), host->xRoot(), place);
+    return std::nullopt;
+}
+
+std::optional<Failure> Backend::State::start(rt::Form& f) {
+    form = &f;
+    if (auto failed = openWindow(f)) return failed;
 
     applyDocking(f);
     if (f.Load) f.Load();
@@ -115,136 +109,10 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
     text = std::make_unique<TextRenderer>(renderer.get(), fontChooser, fonts);
     painter = std::make_unique<Painter>(renderer.get(), *pictures, *text);
 
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    applyWindowRequests();
-    exposed = true;
+    input->applyRequests();
     paintIfChanged();
     SDL_ShowWindow(window.get());
     return std::nullopt;
-}
-
-Point Backend::State::pointerFromRoot() {
-    // Moves are measured from where the program last put the window: the form's own
-    // Left and Top, also when the host has not moved the window there yet. During a
-    // drag, queued events are relative to places the window has already left, and
-    // several moves can come in one pass before the window is moved once.
-    PixelPoint root;
-    if (wmRoot) {
-        root = *wmRoot;
-        wmRoot.reset();
-    } else {
-        SDL_GetGlobalMouseState(&root.x, &root.y);
-    }
-    const Point screen = twipsOf(root.x, root.y);
-    return {screen.x - form->Left, screen.y - form->Top};
-}
-
-void Backend::State::handle(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_SYSWMEVENT: {
-            const WmPointerNote note = readWmPointer(e);
-            if (note.rootX && note.rootY) wmRoot = PixelPoint{*note.rootX, *note.rootY};
-            if (note.pressX && note.pressY) wmPress = PixelPoint{*note.pressX, *note.pressY};
-            if (note.motion) {
-                movesFromWm = true;
-                lastPointer = pointerFromRoot();
-                form->mouseMove(currentShift(), lastPointer);
-            }
-            if (note.grabTakenAway && form->buttonsHeld()) {
-                form->cancelPress(currentShift(), lastPointer);
-                SDL_CaptureMouse(SDL_FALSE);
-            }
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN: {
-            const int button = modelButton(e.button.button);
-            if (!button) break;
-            // A press means the window is on screen again, whatever the window manager said.
-            if (form->WindowState == 1 && !minimised) {
-                form->WindowState = 0;
-                minimiseSent = false;
-            }
-            if (form->buttonsHeld() == 0) SDL_CaptureMouse(SDL_TRUE);
-            const PixelPoint at = wmPress.value_or(PixelPoint{e.button.x, e.button.y});
-            wmPress.reset();
-            wmRoot.reset();
-            lastPointer = twipsOf(at.x, at.y);
-            form->mouseDown(button, currentShift(), lastPointer);
-            break;
-        }
-        case SDL_MOUSEBUTTONUP: {
-            const int button = modelButton(e.button.button);
-            if (!button) break;
-            lastPointer = pointerFromRoot();
-            form->mouseUp(button, currentShift(), lastPointer);
-            if (form->buttonsHeld() == 0) SDL_CaptureMouse(SDL_FALSE);
-            break;
-        }
-        case SDL_MOUSEMOTION:
-            if (movesFromWm) break;
-            lastPointer = pointerFromRoot();
-            form->mouseMove(currentShift(), lastPointer);
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindowEvent(e.window);
-            break;
-        case SDL_QUIT:
-            form->Unload();
-            break;
-        default:
-            break;
-    }
-}
-
-void Backend::State::handleWindowEvent(const SDL_WindowEvent& e) {
-    switch (e.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-            exposed = true;
-            break;
-        case SDL_WINDOWEVENT_MOVED:
-            if (placement.reported({e.data1, e.data2})) {
-                form->Left = e.data1 * TwipsPerPixel;
-                form->Top = e.data2 * TwipsPerPixel;
-            }
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (form->buttonsHeld()) {
-                form->cancelPress(currentShift(), lastPointer);
-                SDL_CaptureMouse(SDL_FALSE);
-            }
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            minimised = true;
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            if (minimised) {
-                minimised = false;
-                form->WindowState = 0;
-                minimiseSent = false;
-                exposed = true;
-            }
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            form->Unload();
-            break;
-        default:
-            break;
-    }
-}
-
-void Backend::State::applyWindowRequests() {
-    const PixelPoint wanted{pixelEdge(form->Left), pixelEdge(form->Top)};
-    if (wanted != placement.current()) {
-        SDL_SetWindowPosition(window.get(), wanted.x, wanted.y);
-        placement.requested(wanted);
-    }
-    if (form->WindowState == 1 && !minimiseSent) {
-        SDL_MinimizeWindow(window.get());
-        minimiseSent = true;
-    } else if (form->WindowState != 1) {
-        minimiseSent = false;
-    }
 }
 
 void Backend::State::paintIfChanged() {
@@ -279,7 +147,15 @@ int Backend::State::waitTimeoutMs() const {
 Backend::Backend() : state_(std::make_unique<State>()) {}
 Backend::~Backend() = default;
 
-std::optional<Failure> Backend::start(rt::Form& form) { return state_->start(form); }
+std::optional<Failure> Backend::start(rt::Form& form) {
+    if (auto failed = checkDescriptorsLeft(DescriptorsToStart)) return failed;
+    std::optional<Failure> failed = state_->start(form);
+    // Whatever gave up first, a process out of file descriptors is the cause to name.
+    if (failed) {
+        if (auto descriptors = checkDescriptorsLeft(DescriptorsExhausted)) return descriptors;
+    }
+    return failed;
+}
 
 int Backend::run() {
     State& s = *state_;
@@ -289,14 +165,15 @@ int Backend::run() {
         const int timeout = s.waitTimeoutMs();
         const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
         if (got) {
-            s.handle(e);
+            s.input->handle(e);
             // Everything already queued, then one window move and one drawing for all of it.
-            while (!form.unloaded() && SDL_PollEvent(&e)) s.handle(e);
+            while (!form.unloaded() && SDL_PollEvent(&e)) s.input->handle(e);
         }
         if (form.unloaded()) break;
         form.timers().runDue();
         if (form.unloaded()) break;
-        s.applyWindowRequests();
+        s.input->applyRequests();
+        if (s.input->takeExposed()) s.exposed = true;
         s.paintIfChanged();
     }
     return 0;

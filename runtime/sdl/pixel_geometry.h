@@ -23,4 +23,9 @@ PixelRect pixelRect(float leftTwips, float topTwips, float widthTwips, float hei
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b);
 
+struct PixelPoint {
+    int x = 0, y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
 }  // namespace rt::sdl

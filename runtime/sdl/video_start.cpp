@@ -4,57 +4,45 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "runtime/sdl/video_driver.h"
+
 namespace rt::sdl {
-namespace {
-
-bool isSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-Failure noDisplay(const std::string& detail) {
-    return {"no display to open" + detail,
-            "run the game inside an X11 desktop session (DISPLAY must name the display), "
-            "or set SDL_VIDEODRIVER to pick a video driver yourself"};
-}
-
-}  // namespace
-
-bool isDesktopVideoDriver(const char* driverName) {
-    // SDL 2.26 falls back to its offscreen driver when no display answers, and
-    // "starts" with nothing on screen.
-    return driverName &&
-           (std::strcmp(driverName, "x11") == 0 || std::strcmp(driverName, "wayland") == 0);
-}
 
 std::optional<Failure> VideoSession::open() {
-    const bool driverChosen = isSet("SDL_VIDEODRIVER");
-    if (!driverChosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        return noDisplay(" (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-    }
+    const char* display = std::getenv("DISPLAY");
+    const VideoDriverChoice choice =
+        chooseVideoDriver(std::getenv("SDL_VIDEODRIVER"), display, std::getenv("WAYLAND_DISPLAY"));
+    if (choice.failure) return choice.failure;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.driver.c_str(), SDL_HINT_OVERRIDE);
     // The plain software path: no OpenGL context, which would cost some 85 MB and
     // 30 threads for a window this small.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click that focuses the window is a click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string why = SDL_GetError();
-        if (!driverChosen) return noDisplay(": " + why);
-        return Failure{"cannot start SDL's video: " + why,
-                       "check SDL_VIDEODRIVER, and that libsdl2-2.0-0 is installed "
-                       "(sudo apt-get install libsdl2-2.0-0)"};
+        if (choice.noWindow) {
+            return Failure{"cannot start SDL's " + choice.driver + " video driver: " + why,
+                           "unset SDL_VIDEODRIVER to play in a window"};
+        }
+        return Failure{std::string("the X display DISPLAY=") + display + " does not answer (" +
+                           why + ")",
+                       "start the game inside the desktop session that DISPLAY names, or set "
+                       "DISPLAY to a running X server"};
     }
     sdl_ = true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driverChosen && !isDesktopVideoDriver(driver)) {
-        const char* display = std::getenv("DISPLAY");
-        return noDisplay(std::string(" (") +
-                         (display ? std::string("DISPLAY=") + display + " does not answer; " : "") +
-                         "SDL found only its \"" + (driver ? driver : "?") + "\" driver)");
+    if (choice.noWindow) {
+        std::fprintf(stderr,
+                     "kelvoru: SDL_VIDEODRIVER=%s: the game runs with no window to see; unset "
+                     "SDL_VIDEODRIVER to play\n",
+                     choice.driver.c_str());
     }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     if (TTF_Init() != 0) {
         return Failure{std::string("cannot start SDL_ttf: ") + TTF_GetError(),
                        "install libsdl2-ttf-2.0-0 (sudo apt-get install libsdl2-ttf-2.0-0)"};

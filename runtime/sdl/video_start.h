@@ -14,15 +14,13 @@ public:
     VideoSession(const VideoSession&) = delete;
     VideoSession& operator=(const VideoSession&) = delete;
 
-    // Only the video subsystem: joystick and sensor subsystems would make SDL's
-    // event wait poll. Refuses a display-less driver unless SDL_VIDEODRIVER chose it.
+    // Only the video subsystem, on the driver chooseVideoDriver picks: joystick and
+    // sensor subsystems would make SDL's event wait poll. Says once on standard error
+    // when the user's chosen driver shows no window.
     std::optional<Failure> open();
 
 private:
     bool sdl_ = false, ttf_ = false, image_ = false;
 };
-
-// Whether a video driver picked by SDL on its own counts as a display.
-bool isDesktopVideoDriver(const char* driverName);
 
 }  // namespace rt::sdl

@@ -129,7 +129,7 @@ TEST_F(BackendTest, ThereIsNoDisplayWithoutOneAndWithoutAChosenDriver) {
     const auto failed = backend.start(form);
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->what.find("no display"), std::string::npos) << failed->what;
-    EXPECT_NE(failed->remedy.find("SDL_VIDEODRIVER"), std::string::npos);
+    EXPECT_NE(failed->remedy.find("DISPLAY"), std::string::npos);
 }
 
 TEST_F(BackendTest, APictureThatWillNotDecodeIsNamed) {

@@ -1,0 +1,35 @@
+// The real window behind the host layer's requests, over SDL and, on X11, Xlib.
+#pragma once
+
+#include "runtime/sdl/host_input.h"
+
+struct SDL_Window;
+
+namespace rt::sdl {
+
+class SdlHostWindow final : public HostWindow {
+public:
+    explicit SdlHostWindow(SDL_Window* window);
+
+    // The X window and the screen's root, or 0 when SDL is not on X11.
+    unsigned long xWindow() const { return xWindow_; }
+    unsigned long xRoot() const { return xRoot_; }
+
+    // Asks for no frame and no title bar in the hints a window manager reads when it
+    // takes the window on, also one that starts later. SDL sets them only when a
+    // manager is already running. Call before the window first shows.
+    void askForNoDecoration();
+
+    void captureMouse(bool on) override;
+    // Straight to the X server: SDL's own call waits up to 100 ms for the manager
+    // to answer, which a manager that refuses the move never does.
+    void requestMove(PixelPoint topLeft) override;
+    void requestMinimise() override;
+
+private:
+    SDL_Window* window_;
+    void* display_ = nullptr;  // the X display, when on X11
+    unsigned long xWindow_ = 0, xRoot_ = 0;
+};
+
+}  // namespace rt::sdl

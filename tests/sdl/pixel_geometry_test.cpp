@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "runtime/sdl/pixel_geometry.h"
+
+namespace {
+
+using rt::sdl::PixelRect;
+using rt::sdl::pixelRect;
+
+TEST(PixelGeometry, EachEdgeRoundsToTheNearestPixel) {
+    struct Case {
+        float left, top, width, height;
+        PixelRect expected;
+    } cases[] = {
+        {0, 0, 3690, 3720, {0, 0, 246, 248}},     // the window
+        {240, 0, 645, 255, {16, 0, 43, 17}},      // whole pixels stay exact
+        {7, 0, 7, 15, {0, 0, 1, 1}},              // 7 twips rounds down, 14 up
+        {8, 0, 14, 15, {1, 0, 0, 1}},             // 8 and 22 both round to 1: nothing
+        {7.5f, 0, 15, 15, {1, 0, 1, 1}},          // a half rounds up on both edges
+        {-7.5f, -22.5f, 15, 15, {0, -1, 1, 1}},   // also left of and above the origin
+        {1530, 120, 490, 490, {102, 8, 33, 33}},  // edge by edge, not the size alone
+        {1537, 120, 490, 490, {102, 8, 33, 33}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.left << "," << c.top << " " << c.width << "x" << c.height);
+        EXPECT_EQ(pixelRect(c.left, c.top, c.width, c.height), c.expected);
+    }
+}
+
+TEST(PixelGeometry, ShiftingByWholePixelsKeepsTheSize) {
+    for (float left = -300; left <= 300; left += 15) {
+        EXPECT_EQ(pixelRect(left + 7.5f, 0, 37.5f, 15).w, 2) << left;
+    }
+}
+
+}  // namespace
