@@ -78,7 +78,10 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f) {
         return Failure{std::string("cannot create the window: ") + SDL_GetError(),
                        "run the game inside an X11 desktop session"};
     }
-    if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()))) return failed;
+    host = std::make_unique<SdlHostWindow>(window.get());
+    if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()), host->depth())) {
+        return failed;
+    }
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         return Failure{std::string("cannot draw into the window: ") + SDL_GetError(),
@@ -88,7 +91,6 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f) {
     if (SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0) {
         frameMs = 1000.0 / mode.refresh_rate;
     }
-    host = std::make_unique<SdlHostWindow>(window.get());
     host->askForNoDecoration();
     input = std::make_unique<HostInput>(f, *host, host->xWindow(), host->xRoot(), place);
     return std::nullopt;

@@ -10,13 +10,13 @@
 #include <vector>
 
 namespace rt::sdl {
-std::optional<Failure> checkColourDepth(std::uint32_t format) {
+std::optional<Failure> checkColourDepth(std::uint32_t format, int displayDepth) {
     const int bits = SDL_BITSPERPIXEL(format);
     const bool drawable = !SDL_ISPIXELFORMAT_INDEXED(format) && format != SDL_PIXELFORMAT_UNKNOWN &&
                           format != SDL_PIXELFORMAT_ARGB2101010 &&
                           (bits == 15 || bits == 16 || bits == 24 || bits == 32);
     if (drawable) return std::nullopt;
-    const int depth = format == SDL_PIXELFORMAT_ARGB2101010 ? 30 : bits;
+    const int depth = displayDepth > 0 ? displayDepth : format == SDL_PIXELFORMAT_ARGB2101010 ? 30 : bits;
     return Failure{"the display's colour depth is " + std::to_string(depth) +
                        " bits per pixel, which SDL cannot draw into (it draws into 16-, 24- and "
                        "32-bit colour)",

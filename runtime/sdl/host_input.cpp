@@ -57,8 +57,17 @@ void HostInput::pointerEvent(const XNote& note) {
     takeModelMove();
     truePlace_ = {note.rootX - note.x, note.rootY - note.y};
     writeFormPlace(truePlace_);
-    lastPointer_ = {static_cast<float>(note.x) * TwipsPerPixel,
-                    static_cast<float>(note.y) * TwipsPerPixel};
+    PixelPoint at{note.x, note.y};
+    if (note.kind == XNote::Kind::Press) {
+        pressAt_ = at;
+        movedSincePress_ = false;
+    } else if (note.kind == XNote::Kind::Motion) {
+        movedSincePress_ = true;
+    } else if (!movedSincePress_ && form_.buttonsHeld()) {
+        at = pressAt_;
+    }
+    lastPointer_ = {static_cast<float>(at.x) * TwipsPerPixel,
+                    static_cast<float>(at.y) * TwipsPerPixel};
     lastShift_ = note.shift;
     switch (note.kind) {
         case XNote::Kind::Press:

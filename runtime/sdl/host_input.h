@@ -8,6 +8,10 @@
 //   the form measured by its own event, with the form's Left and Top set to that
 //   place while its handler runs, so a handler that moves the window by the
 //   pointer's displacement lands exactly, however many events are queued.
+//   One exception: a release with no motion since its press happened where the
+//   press did. While a window manager holds a synchronous grab (click-to-focus
+//   managers hold one on every press), the server reports a release at the place of
+//   a motion queued behind it, and drops that motion.
 // - X ConfigureNotify: a synthetic one (from the window manager) gives the place on
 //   the screen; a real one gives the place in the parent, which is the screen only
 //   while no window manager has reparented the window (followed through
@@ -83,6 +87,8 @@ private:
     PixelPoint written_;                 // the place last written into the form
     std::optional<PixelPoint> pending_;  // a place the model asked for, not yet requested
     Point lastPointer_;
+    PixelPoint pressAt_;  // the last press, from the window's corner
+    bool movedSincePress_ = false;
     int lastShift_ = 0;
 
     bool minimised_ = false;

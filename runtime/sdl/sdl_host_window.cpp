@@ -42,6 +42,12 @@ void SdlHostWindow::askForNoDecoration() {
     XFlush(xDisplay(display_));
 }
 
+int SdlHostWindow::depth() const {
+    XWindowAttributes attributes;
+    if (!display_ || !XGetWindowAttributes(xDisplay(display_), xWindow_, &attributes)) return 0;
+    return attributes.depth;
+}
+
 void SdlHostWindow::captureMouse(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
 void SdlHostWindow::requestMove(PixelPoint topLeft) {

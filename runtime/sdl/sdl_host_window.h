@@ -20,6 +20,9 @@ public:
     // manager is already running. Call before the window first shows.
     void askForNoDecoration();
 
+    // Bits per pixel of the X window, or 0 when SDL is not on X11.
+    int depth() const;
+
     void captureMouse(bool on) override;
     // Straight to the X server: SDL's own call waits up to 100 ms for the manager
     // to answer, which a manager that refuses the move never does.

@@ -12,8 +12,9 @@ E2E_PIDS=()         # started here, stopped in reverse order on exit
 XVFB_PID=""
 GAME_PID=""
 GAME_WINDOW=""
-SCREEN_W=1024
-SCREEN_H=768
+SCREEN_W=${SCREEN_W:-1024}
+SCREEN_H=${SCREEN_H:-768}
+SCREEN_DEPTH=${SCREEN_DEPTH:-24}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -65,7 +66,7 @@ need_tools() {
 start_xvfb() {
     need_tools Xvfb xdotool xwininfo xprop import compare
     local fdfile="$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -noreset -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x${SCREEN_DEPTH}" -noreset -nolisten tcp \
         3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     E2E_PIDS+=("$XVFB_PID")
@@ -83,6 +84,32 @@ start_window_manager() {
     E2E_PIDS+=("$!")
     wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
+}
+
+# start_strict_wm MODE: the suite's own manager that refuses (MODE refuse) or clamps to
+# the screen (MODE clamp) every move a client asks for. KELVORU_STRICT_WM names it.
+start_strict_wm() {
+    [ -x "${KELVORU_STRICT_WM:-}" ] || fail "KELVORU_STRICT_WM does not name the test's window manager"
+    "$KELVORU_STRICT_WM" "$1" >"$E2E_TMP/wm.out" 2>"$E2E_TMP/wm.log" &
+    E2E_PIDS+=("$!")
+    wait_until 10 grep -q ready "$E2E_TMP/wm.out" || fail "strict_wm did not start: $(cat "$E2E_TMP/wm.log")"
+}
+
+# start_other_client: another X client in the top-left corner, away from the game,
+# holding the focus; sets OTHER_WINDOW.
+start_other_client() {
+    xmessage -geometry +0+0 -name other "another program" >/dev/null 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_until 10 xdotool search --onlyvisible --classname '^other$' >/dev/null ||
+        fail "the other client did not show"
+    OTHER_WINDOW=$(xdotool search --onlyvisible --classname '^other$' | head -n1)
+}
+
+# focus_other_client: gives the focus to the other client, through the manager.
+focus_other_client() {
+    xdotool windowactivate "$OTHER_WINDOW"
+    wait_until 3 sh -c '[ "$(xdotool getactivewindow)" = "'"$OTHER_WINDOW"'" ]' ||
+        fail "the other client did not take the focus"
 }
 
 # start_game: runs the game and waits for its window to show; sets GAME_PID and GAME_WINDOW.

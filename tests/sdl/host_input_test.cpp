@@ -147,15 +147,22 @@ TEST_F(HostInputTest, QueuedMovesDragExactlyWhileRequestsAreOnTheirWay) {
 }
 
 TEST_F(HostInputTest, AReleaseWithALaterMoveQueuedBehindItIsMeasuredWhereItHappened) {
-    // As SDL queues them: each raw event, then SDL's own event made from it.
+    // Under a manager's synchronous grab the server reports the release at the place
+    // of the move queued behind it, 60 px lower, and drops the move. As SDL queues
+    // them: each raw event, then SDL's own event made from it.
     feed(ev.press(118, 118, Start));
     feed(EventMaker::sdlButton(SDL_MOUSEBUTTONDOWN, 118, 118));
-    feed(ev.release(118, 118, Start));
+    feed(ev.release(118, 178, Start));
     feed(EventMaker::sdlButton(SDL_MOUSEBUTTONUP, 118, 178));
-    feed(ev.motion(118, 178, Start));
-    feed(EventMaker::sdlMotion(118, 178));
     EXPECT_EQ(cellClicks, 1);
     EXPECT_EQ(form.buttonsHeld(), 0);
+
+    // A release after a move is measured at its own place: off the cell, no click.
+    feed(ev.press(118, 118, Start));
+    feed(ev.motion(118, 178, Start));
+    feed(EventMaker::sdlMotion(118, 178));
+    feed(ev.release(118, 178, Start));
+    EXPECT_EQ(cellClicks, 1);
 }
 
 TEST_F(HostInputTest, ACaptureTakenAwayDuringADragEndsIt) {

@@ -68,18 +68,19 @@ TEST(StartPlace, CentredWhereItFitsWithTheTitleStripAndItsButtonsInReachWhereNot
 TEST(ColourDepth, OnlyTrueColourDisplaysSDLCanDrawIntoPass) {
     for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB565,
                           SDL_PIXELFORMAT_RGB555}) {
-        EXPECT_FALSE(rt::sdl::checkColourDepth(format)) << SDL_GetPixelFormatName(format);
+        EXPECT_FALSE(rt::sdl::checkColourDepth(format, 0)) << SDL_GetPixelFormatName(format);
     }
     struct Case {
         Uint32 format;
+        int displayDepth;
         const char* depth;
     } refused[] = {
-        {SDL_PIXELFORMAT_INDEX8, "8 bits"},
-        {SDL_PIXELFORMAT_ARGB2101010, "30 bits"},
-        {SDL_PIXELFORMAT_UNKNOWN, "0 bits"},
+        {SDL_PIXELFORMAT_INDEX8, 0, "8 bits"},
+        {SDL_PIXELFORMAT_ARGB2101010, 0, "30 bits"},
+        {SDL_PIXELFORMAT_UNKNOWN, 8, "8 bits"},  // the display's own depth, where SDL has none
     };
     for (const Case& c : refused) {
-        const auto failed = rt::sdl::checkColourDepth(c.format);
+        const auto failed = rt::sdl::checkColourDepth(c.format, c.displayDepth);
         ASSERT_TRUE(failed) << SDL_GetPixelFormatName(c.format);
         EXPECT_NE(failed->what.find(c.depth), std::string::npos) << failed->what;
         EXPECT_NE(failed->remedy.find("24"), std::string::npos);
