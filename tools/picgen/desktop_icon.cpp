@@ -27,19 +27,28 @@ FaceLayout scaledLayout(int size) {
 // Below 32 px and at 48 px a scaled eye would fall between pixels and blur into the
 // ball, so each eye is placed by hand: the nearest whole pixels to where it would be,
 // a pupil at least one pixel wide, and no frame where it would leave no cyan.
+struct HintedEyes {
+    int size;
+    EyeLayout left;
+    int apart;  // the right eye is the left one moved this many pixels to the right
+};
+constexpr HintedEyes kHintedEyes[] = {
+    {16, {{4, 4, 6, 7}, 0, {5, 5, 5, 6}}, 5},
+    {22, {{6, 6, 8, 10}, 0, {7, 7, 7, 9}}, 7},
+    {24, {{6, 6, 10, 11}, 1, {8, 8, 8, 9}}, 8},
+    {48, {{14, 12, 21, 23}, 1, {17, 15, 18, 20}}, 15},
+};
+
+PixelRect movedRight(PixelRect r, int by) { return {r.left + by, r.top, r.right + by, r.bottom}; }
+
 FaceLayout hintedLayout(int size) {
-    switch (size) {
-        case 16:
-            return {16, {{{{4, 4, 6, 7}, 0, {5, 5, 5, 6}}, {{9, 4, 11, 7}, 0, {10, 5, 10, 6}}}}};
-        case 22:
-            return {22,
-                    {{{{6, 6, 8, 10}, 0, {7, 7, 7, 9}}, {{13, 6, 15, 10}, 0, {14, 7, 14, 9}}}}};
-        case 24:
-            return {24,
-                    {{{{6, 6, 10, 11}, 1, {8, 8, 8, 9}}, {{14, 6, 18, 11}, 1, {16, 8, 16, 9}}}}};
-        case 48:
-            return {48, {{{{14, 12, 21, 23}, 1, {17, 15, 18, 20}},
-                          {{29, 12, 36, 23}, 1, {32, 15, 33, 20}}}}};
+    for (const HintedEyes& hinted : kHintedEyes) {
+        if (hinted.size == size) {
+            const EyeLayout& left = hinted.left;
+            const EyeLayout right{movedRight(left.outline, hinted.apart), left.frame,
+                                  movedRight(left.pupil, hinted.apart)};
+            return {size, {left, right}};
+        }
     }
     throw std::invalid_argument("no eye layout for a " + std::to_string(size) + " px icon");
 }

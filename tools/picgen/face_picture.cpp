@@ -20,7 +20,6 @@ const Colour kCyan{0, 255, 255};
 const Colour kPupil{64, 64, 64};
 const Colour kEyeFrame{106, 0, 106};
 
-
 Colour ballColour(double x, double y) {
     const double nx = (x - kCentreX) / kRadius;
     const double ny = (y - kCentreY) / kRadius;

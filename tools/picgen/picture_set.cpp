@@ -44,8 +44,8 @@ std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile) {
 std::vector<PictureFile> buildDesktopIcons() {
     std::vector<PictureFile> files;
     for (int size : desktopIconSizes()) {
-        files.push_back({"desktop-icon-" + std::to_string(size) + ".png",
-                         encodePng(drawDesktopIcon(size))});
+        files.push_back(
+            {"desktop-icon-" + std::to_string(size) + ".png", encodePng(drawDesktopIcon(size))});
     }
     return files;
 }
