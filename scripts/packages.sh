@@ -1,13 +1,18 @@
 # Debian packages the project needs, and installing the ones that are missing.
 # Sourced by play.sh and test.sh.
 
+# The game itself, to build and to run (its texts are drawn in these fonts).
 BUILD_PACKAGES=(
   g++ cmake make pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libjpeg62-turbo-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
+# The tests; with them the picture generator (FreeType, libjpeg, libpng), and the
+# Debian package with the validators distributions check it with.
 TEST_PACKAGES=(
   libgtest-dev googletest
+  libfreetype-dev libjpeg62-turbo-dev libpng-dev
+  dpkg-dev file desktop-file-utils appstream lintian
   binutils-mingw-w64-x86-64
   xvfb xdotool imagemagick openbox x11-utils
 )

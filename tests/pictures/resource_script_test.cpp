@@ -22,7 +22,8 @@ constexpr int kRtIcon = 3;
 constexpr int kRtGroupIcon = 14;
 constexpr int kRtVersion = 16;
 
-// Compiled from assets/kelvoru.rc by MinGW-w64 windres before these tests run.
+// Compiled by MinGW-w64 windres, from the script configured from assets/kelvoru.rc.in,
+// before these tests run.
 class ResourceScript : public testing::Test {
 protected:
     static void SetUpTestSuite() {

@@ -20,9 +20,6 @@ const Colour kCyan{0, 255, 255};
 const Colour kPupil{64, 64, 64};
 const Colour kEyeFrame{106, 0, 106};
 
-constexpr PixelRect kLeftEye{9, 8, 13, 15};
-constexpr PixelRect kRightEye{19, 8, 23, 15};
-
 Colour ballColour(double x, double y) {
     const double nx = (x - kCentreX) / kRadius;
     const double ny = (y - kCentreY) / kRadius;
@@ -46,17 +43,18 @@ Colour ballColour(double x, double y) {
     return colour;
 }
 
-bool eyeColour(const PixelRect& eye, double x, double y, Colour& colour) {
-    if (!eye.contains(x, y)) {
+bool eyeColour(const EyeLayout& eye, double x, double y, Colour& colour) {
+    const PixelRect& outline = eye.outline;
+    if (!outline.contains(x, y)) {
         return false;
     }
     const int col = int(x);
     const int row = int(y);
-    const bool frame = col == eye.left || col == eye.right || row == eye.top || row == eye.bottom;
-    const int middle = (eye.left + eye.right) / 2;
+    const bool frame = col < outline.left + eye.frame || col > outline.right - eye.frame ||
+                       row < outline.top + eye.frame || row > outline.bottom - eye.frame;
     if (frame) {
         colour = kEyeFrame;
-    } else if (col == middle && row > eye.top + 1 && row < eye.bottom - 1) {
+    } else if (eye.pupil.contains(x, y)) {
         colour = kPupil;
     } else {
         colour = kCyan;
@@ -66,20 +64,33 @@ bool eyeColour(const PixelRect& eye, double x, double y, Colour& colour) {
 
 }  // namespace
 
-MaskedImage drawFace(Mouth mouth) {
-    return renderMasked(kSize, kSize, 6, [mouth](double x, double y) {
-        if (std::hypot(x - kCentreX, y - kCentreY) > kRadius) {
+FaceLayout faceLayout32() {
+    return {kSize,
+            {{{{9, 8, 13, 15}, 1, {11, 10, 11, 13}}, {{19, 8, 23, 15}, 1, {21, 10, 21, 13}}}}};
+}
+
+Shader faceShader(Mouth mouth, const FaceLayout& layout) {
+    const double scale = double(layout.size) / kSize;
+    return [mouth, layout, scale](double x, double y) {
+        // The ball and the mouth are drawn on the 32 px grid, whatever the picture's size.
+        const double x32 = x / scale;
+        const double y32 = y / scale;
+        if (std::hypot(x32 - kCentreX, y32 - kCentreY) > kRadius) {
             return Sample{};
         }
-        Colour colour = ballColour(x, y);
-        if (!eyeColour(kLeftEye, x, y, colour) && !eyeColour(kRightEye, x, y, colour)) {
-            const double rim = mouthRim(mouth, x, y);
+        Colour colour = ballColour(x32, y32);
+        if (!eyeColour(layout.eyes[0], x, y, colour) && !eyeColour(layout.eyes[1], x, y, colour)) {
+            const double rim = mouthRim(mouth, x32, y32);
             if (rim <= 1.0) {
                 colour = mouthColour(rim);
             }
         }
         return Sample{colour, true};
-    });
+    };
+}
+
+MaskedImage drawFace(Mouth mouth) {
+    return renderMasked(kSize, kSize, 6, faceShader(mouth, faceLayout32()));
 }
 
 }  // namespace picgen

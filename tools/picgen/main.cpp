@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "font_lookup.h"
 #include "picture_set.h"
@@ -18,7 +20,11 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
         const std::string font = picgen::findBoldFontFile(picgen::kBackgroundFontFamily);
-        for (const picgen::PictureFile& file : picgen::buildAllPictures(font)) {
+        std::vector<picgen::PictureFile> files = picgen::buildAllPictures(font);
+        for (picgen::PictureFile& icon : picgen::buildDesktopIcons()) {
+            files.push_back(std::move(icon));
+        }
+        for (const picgen::PictureFile& file : files) {
             std::ofstream out(folder / file.name, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(file.bytes.data()),
                       std::streamsize(file.bytes.size()));

@@ -1,14 +1,18 @@
 #include "picture_set.h"
 
+#include <string>
+
 #include "background_picture.h"
 #include "ball_picture.h"
 #include "bitmap_writer.h"
 #include "button_pictures.h"
 #include "colour_reduction.h"
 #include "cross_picture.h"
+#include "desktop_icon.h"
 #include "face_picture.h"
 #include "icon_writer.h"
 #include "jpeg_writer.h"
+#include "png_writer.h"
 
 namespace picgen {
 
@@ -35,6 +39,15 @@ std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile) {
         {"minimise.bmp", encodeBitmap24(drawMinimiseButton())},
         {"background.jpg", encodeJpeg(drawBackground(boldFontFile), kBackgroundQuality)},
     };
+}
+
+std::vector<PictureFile> buildDesktopIcons() {
+    std::vector<PictureFile> files;
+    for (int size : desktopIconSizes()) {
+        files.push_back(
+            {"desktop-icon-" + std::to_string(size) + ".png", encodePng(drawDesktopIcon(size))});
+    }
+    return files;
 }
 
 }  // namespace picgen

@@ -17,4 +17,8 @@ inline const std::string kBackgroundFontFamily = "Liberation Sans";
 // Every picture the game embeds, encoded in its file format.
 std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile);
 
+// The game's icon for the desktop at every size it is installed in, as PNG files
+// named desktop-icon-SIZE.png.
+std::vector<PictureFile> buildDesktopIcons();
+
 }  // namespace picgen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "colour.h"
@@ -22,6 +23,25 @@ struct MaskedImage {
     Rgb8& at(int x, int y) { return pixels[index(x, y)]; }
     const Rgb8& at(int x, int y) const { return pixels[index(x, y)]; }
     bool isOpaque(int x, int y) const { return opaque[index(x, y)]; }
+};
+
+struct Rgba8 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+};
+
+// Pixels in rows from the top, with partial transparency (straight, not premultiplied).
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba8> pixels;
+
+    RgbaImage(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h) {}
+
+    Rgba8& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
+    const Rgba8& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 };
 
 // A picture that keeps fractional colour while layers are added to it.

@@ -19,6 +19,10 @@ using Shader = std::function<Sample(double x, double y)>;
 // only, so edge pixels keep the shape's colour instead of fading to black.
 MaskedImage renderMasked(int width, int height, int factor, const Shader& shader);
 
+// The same averaging with the covered share of the samples as each pixel's alpha,
+// for pictures whose edges may fade out.
+RgbaImage renderCovered(int width, int height, int factor, const Shader& shader);
+
 // The same averaging for a picture without transparency.
 ColourField renderOpaque(int width, int height, int factor,
                          const std::function<Colour(double x, double y)>& shader);
