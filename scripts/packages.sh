@@ -14,7 +14,7 @@ TEST_PACKAGES=(
   libfreetype-dev libjpeg62-turbo-dev libpng-dev
   dpkg-dev file desktop-file-utils appstream lintian
   binutils-mingw-w64-x86-64
-  xvfb xdotool imagemagick openbox x11-utils
+  xvfb xdotool imagemagick openbox i3-wm x11-utils
 )
 
 install_missing() {

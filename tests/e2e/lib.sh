@@ -86,6 +86,16 @@ start_window_manager() {
         fail "openbox did not start"
 }
 
+# start_tiling_wm: i3, a tiling manager, with no bar and its default rules.
+start_tiling_wm() {
+    need_tools i3 i3-msg
+    printf 'font pango:DejaVu Sans 8\n' >"$E2E_TMP/i3.config"
+    i3 -c "$E2E_TMP/i3.config" >"$E2E_TMP/wm.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "i3 did not start: $(cat "$E2E_TMP/wm.log")"
+}
+
 # start_strict_wm MODE: the suite's own manager that refuses (MODE refuse) or clamps to
 # the screen (MODE clamp) every move a client asks for. KELVORU_STRICT_WM names it.
 start_strict_wm() {
