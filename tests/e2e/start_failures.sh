@@ -33,3 +33,7 @@ start_xvfb
 expect_refusal depth-8 "colour depth is 8 bits" timeout 5 "$KELVORU_BIN"
 expect_refusal few-descriptors "too few file descriptors" \
     bash -c 'ulimit -n 16 && exec timeout 5 "$KELVORU_BIN"'
+
+SCREEN_DEPTH=30
+start_xvfb
+expect_refusal depth-30 "colour depth is 30 bits" timeout 5 "$KELVORU_BIN"
