@@ -16,7 +16,9 @@ std::optional<Failure> checkColourDepth(std::uint32_t format, int displayDepth) 
                           format != SDL_PIXELFORMAT_ARGB2101010 &&
                           (bits == 15 || bits == 16 || bits == 24 || bits == 32);
     if (drawable) return std::nullopt;
-    const int depth = displayDepth > 0 ? displayDepth : format == SDL_PIXELFORMAT_ARGB2101010 ? 30 : bits;
+    const int depth = displayDepth > 0                        ? displayDepth
+                      : format == SDL_PIXELFORMAT_ARGB2101010 ? 30
+                                                              : bits;
     return Failure{"the display's colour depth is " + std::to_string(depth) +
                        " bits per pixel, which SDL cannot draw into (it draws into 16-, 24- and "
                        "32-bit colour)",
@@ -39,9 +41,9 @@ std::optional<Failure> checkDescriptorsLeft(int needed) {
 
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
-    const std::string which = error == ENFILE ? "the system's file table is full"
-                                              : "the limit of open files is " +
-                                                    std::to_string(limit.rlim_cur);
+    const std::string which = error == ENFILE
+                                  ? "the system's file table is full"
+                                  : "the limit of open files is " + std::to_string(limit.rlim_cur);
     return Failure{"too few file descriptors: " + which + ", and only " + std::to_string(opened) +
                        " more can be opened",
                    "raise the limit before starting the game (ulimit -n 1024), or close other "

@@ -6,8 +6,8 @@
 
 namespace rt::sdl {
 
-HostInput::HostInput(rt::Form& form, HostWindow& host, unsigned long xWindow,
-                     unsigned long xRoot, PixelPoint place)
+HostInput::HostInput(rt::Form& form, HostWindow& host, unsigned long xWindow, unsigned long xRoot,
+                     PixelPoint place)
     : form_(form), host_(host), xWindow_(xWindow), xRoot_(xRoot), truePlace_(place) {
     writeFormPlace(place);
 }

@@ -9,9 +9,9 @@
 namespace rt::sdl {
 
 struct VideoDriverChoice {
-    std::string driver;             // given to SDL; empty when `failure` is set
-    bool noWindow = false;          // the user chose a driver that shows nothing
-    std::optional<Failure> failure; // no driver the game can run on
+    std::string driver;              // given to SDL; empty when `failure` is set
+    bool noWindow = false;           // the user chose a driver that shows nothing
+    std::optional<Failure> failure;  // no driver the game can run on
 };
 
 // The game places and moves its own window, which only X11 lets a program do (also

@@ -20,7 +20,8 @@ struct XNote {
     int button = 0;            // Press and Release: the model's button, 0 for any other
     int shift = 0;             // pointer events: the model's shift keys
     bool grab = false;         // Leave: the pointer was grabbed away from the window
-    bool synthetic = false;    // Configure: sent by a client (the window manager), in screen coordinates
+    bool synthetic =
+        false;  // Configure: sent by a client (the window manager), in screen coordinates
     unsigned long parent = 0;  // Reparent: the new parent
 };
 

@@ -34,7 +34,9 @@ protected:
     HostInputTest() {
         form.Width = 3690, form.Height = 3720;
         strip.Width = 3690, strip.Height = 255;
-        strip.MouseDown = [this](int, int, float x, float y) { dragging = true, dragX = x, dragY = y; };
+        strip.MouseDown = [this](int, int, float x, float y) {
+            dragging = true, dragX = x, dragY = y;
+        };
         strip.MouseMove = [this](int, int, float x, float y) {
             if (!dragging) return;
             form.Left += x - dragX;
