@@ -46,7 +46,7 @@ TEST_F(DesignTest, ThePressLandsOnTheTopmostControl) {
         rt::Point at;
         const char* receiver;
     } cases[] = {
-        {{100, 247}, "picMenu"},  // the strip lies over the top of the play area
+        {{100, 230}, "picMenu"},
         {{100, 100}, "Image1"},   // the title icon
         {{300, 100}, "lblVer"},
         {{3400, 100}, "picCmdClose"},
@@ -58,13 +58,15 @@ TEST_F(DesignTest, ThePressLandsOnTheTopmostControl) {
         {{15 + 2950, 255 + 2700}, "Label1"},
         {{15 + 300, 255 + 2700}, "pic2"},   // "New" is disabled: what lies beneath takes it
         {{15 + 3000, 255 + 2000}, "pic2"},  // bare background
-        {{5, 2000}, "pic2"},                // the play area's left border
+        // Borders reach no control: the strip's bottom line, which lies over the
+        // top of the play area, and the play area's left line.
+        {{100, 247}, ""},
+        {{5, 2000}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
-        rt::Control* got = form.controlAt(c.at);
-        ASSERT_NE(got, nullptr);
-        EXPECT_EQ(got->name(), c.receiver);
+        const rt::Control* got = form.controlAt(c.at);
+        EXPECT_EQ(got ? got->name() : "", c.receiver);
     }
 }
 

@@ -83,6 +83,8 @@ TEST_F(DraggingTest, NoDragFromControlsThatTakeThePressThemselves) {
         {"the player's name", {15 + 200, 255 + 800}},
         {"the status line", {15 + 1000, 255 + 3200}},
         {"a score", {15 + 300, 255 + 1300}},
+        {"the play area's left border", {5, 255 + 2000}},
+        {"the strip's bottom border", {2000, 247}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
