@@ -74,7 +74,7 @@ void EventSource::next(const kelvoru::frmKelvoru& w, int held, std::vector<Event
     const double p = uniform(0, 1);
     if (held == 0) {
         if (p < 0.30) {
-            out.push_back({.kind = EventKind::Clock, .ms = clockJump()});
+            out.push_back(clockEvent(clockJump()));
         } else if (p < 0.62) {  // a click aimed at a control, now and then with a wobble
             const rt::Point at = aimedAt(w);
             mouse(EventKind::Press, rt::MouseButton::Left, at);
@@ -87,7 +87,7 @@ void EventSource::next(const kelvoru::frmKelvoru& w, int held, std::vector<Event
         } else if (p < 0.98) {  // a release whose press began outside the window
             mouse(EventKind::Release, Buttons[pick(3)], anywhere());
         } else {
-            out.push_back({.kind = EventKind::Restore});
+            out.push_back(restoreEvent());
         }
         return;
     }
@@ -102,7 +102,7 @@ void EventSource::next(const kelvoru::frmKelvoru& w, int held, std::vector<Event
     } else if (p < 0.72) {
         if (const int button = freeButton()) mouse(EventKind::Press, button, near(last_));
     } else if (p < 0.97) {
-        out.push_back({.kind = EventKind::Clock, .ms = chance(0.8) ? uniform(0, 40) : clockJump()});
+        out.push_back(clockEvent(chance(0.8) ? uniform(0, 40) : clockJump()));
     } else {
         out.push_back({.kind = EventKind::CancelPress, .shift = shift(), .at = last_});
     }

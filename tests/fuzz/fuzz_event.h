@@ -18,6 +18,18 @@ struct Event {
     double ms = 0;   // for Clock
 };
 
+inline Event clockEvent(double ms) {
+    Event e;
+    e.ms = ms;
+    return e;
+}
+
+inline Event restoreEvent() {
+    Event e;
+    e.kind = EventKind::Restore;
+    return e;
+}
+
 // One line such as "press left shift 0 at (1530, 720)" or "clock +1000 ms".
 std::string describe(const Event& e);
 

@@ -11,7 +11,7 @@ namespace {
 
 // Large enough to reach won games on both sides, drags and whole about cycles;
 // small enough to stay well under a minute under the sanitizers.
-constexpr long long FixedRunEvents = 150000;
+constexpr long long FixedRunEvents = 1000000;
 
 TEST(FuzzRun, AFixedSeedRunBreaksNoInvariantAndReachesEveryPartOfTheGame) {
     std::ostringstream report;
@@ -64,7 +64,7 @@ TEST(FuzzRun, EachInvariantNamesWhatBroke) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.invariant);
         fuzz::Session s(1000, c.sabotage);
-        const auto broken = s.apply({.kind = fuzz::EventKind::Clock, .ms = 1});
+        const auto broken = s.apply(fuzz::clockEvent(1));
         ASSERT_TRUE(broken.has_value());
         EXPECT_EQ(broken->invariant, c.invariant);
     }
