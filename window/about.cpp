@@ -24,20 +24,45 @@ constexpr float rt::Control::*Height = &rt::Control::Height;
 constexpr ArrayMember<rt::Image> Img(int index) { return {&F::Img, index}; }
 
 // Applied in this order on every tick.
+// clang-format off
 const Step Steps[] = {
-    {&F::imgPiop, Top, 100},     {&F::imgComp, Left, -150},    {&F::lblStatus, Left, 50},
-    {&F::lblStatus, Top, -100},  {&F::Image2, Top, 50},        {&F::Image2, Left, -50},
-    {Img(0), Top, -20},          {Img(0), Left, -20},          {Img(1), Top, -30},
-    {Img(2), Top, 60},           {Img(2), Left, 60},           {Img(3), Top, 70},
-    {Img(3), Left, 40},          {Img(4), Top, 60},            {Img(4), Left, -90},
-    {Img(5), Top, 70},           {Img(5), Left, 70},           {Img(6), Top, -40},
-    {Img(6), Left, -20},         {Img(7), Top, -30},           {Img(7), Left, 80},
-    {Img(8), Top, 40},           {Img(8), Left, -90},          {&F::lbl2, Left, -70},
-    {&F::lbl2, Top, 50},         {&F::lbl1, Left, 60},         {&F::lbl1, Top, -30},
-    {&F::lblNPiop, Left, 50},    {&F::lblNComp, Top, 70},      {&F::cmd1, Left, -30},
-    {&F::Label1, Top, -23},      {&F::Label1, Left, -5},       {&F::imgGeneral, Left, -13},
-    {&F::imgGeneral, Height, 10}, {&F::imgGeneral, Width, 10},
+    {&F::imgPiop,    Top,    100},
+    {&F::imgComp,    Left,   -150},
+    {&F::lblStatus,  Left,   50},
+    {&F::lblStatus,  Top,    -100},
+    {&F::Image2,     Top,    50},
+    {&F::Image2,     Left,   -50},
+    {Img(0),         Top,    -20},
+    {Img(0),         Left,   -20},
+    {Img(1),         Top,    -30},
+    {Img(2),         Top,    60},
+    {Img(2),         Left,   60},
+    {Img(3),         Top,    70},
+    {Img(3),         Left,   40},
+    {Img(4),         Top,    60},
+    {Img(4),         Left,   -90},
+    {Img(5),         Top,    70},
+    {Img(5),         Left,   70},
+    {Img(6),         Top,    -40},
+    {Img(6),         Left,   -20},
+    {Img(7),         Top,    -30},
+    {Img(7),         Left,   80},
+    {Img(8),         Top,    40},
+    {Img(8),         Left,   -90},
+    {&F::lbl2,       Left,   -70},
+    {&F::lbl2,       Top,    50},
+    {&F::lbl1,       Left,   60},
+    {&F::lbl1,       Top,    -30},
+    {&F::lblNPiop,   Left,   50},
+    {&F::lblNComp,   Top,    70},
+    {&F::cmd1,       Left,   -30},
+    {&F::Label1,     Top,    -23},
+    {&F::Label1,     Left,   -5},
+    {&F::imgGeneral, Left,   -13},
+    {&F::imgGeneral, Height, 10},
+    {&F::imgGeneral, Width,  10},
 };
+// clang-format on
 
 constexpr int FlightTicks = 100;
 

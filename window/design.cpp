@@ -21,6 +21,11 @@ const Font TitleFont{.name = "Comic Sans MS", .sizePoints = 9};
 const Font ButtonFont{.name = "Comic Sans MS", .sizePoints = 11.25f, .bold = true};
 const Font SmallBold{.name = "MS Sans Serif", .sizePoints = 8.25f, .bold = true};
 const Font NameFont{.name = "Tahoma", .sizePoints = 14.25f, .bold = true};
+const Font UrlFont{.name = "MS Sans Serif", .sizePoints = 8.25f, .bold = true, .underline = true};
+const Font BackFont{.name = "Comic Sans MS", .sizePoints = 14.25f, .bold = true, .underline = true};
+const Font FromFont{.name = "MS Serif", .sizePoints = 24, .bold = true};
+const Font OlmFont{.name = "Tahoma", .sizePoints = 21.75f, .bold = true};
+const Font GameNameFont{.name = "Comic Sans MS", .sizePoints = 20.25f, .bold = true};
 const Font ScoreFont{
     .name = "Times New Roman", .sizePoints = 26.25f, .bold = true, .charset = Charset::Western};
 
@@ -102,7 +107,7 @@ const ControlRow ControlRows[] = {
              .place = {480, 2760, 2655, 255},
              .state = State::Hidden,
              .caption = F::MakerAddress,
-             .font = {.name = "MS Sans Serif", .sizePoints = 8.25f, .bold = true, .underline = true},
+             .font = UrlFont,
              .color = {128, 128, 255},
              .click = &F::Url_Click},
     LabelRow{.control = &F::Back,
@@ -110,26 +115,24 @@ const ControlRow ControlRows[] = {
              .place = {1440, 3000, 975, 375},
              .state = State::Hidden,
              .caption = "Назад",
-             .font = {.name = "Comic Sans MS", .sizePoints = 14.25f, .bold = true, .underline = true},
+             .font = BackFont,
              .color = {192, 255, 192},
              .click = &F::Back_Click},
-    ImageRow{.control = &F::Clos,
-             .in = &F::pic2,
-             .place = {0, 0, 3735, 3495},
-             .state = State::Hidden},
+    ImageRow{
+        .control = &F::Clos, .in = &F::pic2, .place = {0, 0, 3735, 3495}, .state = State::Hidden},
     LabelRow{.control = &F::From,
              .in = &F::pic2,
              .place = {2400, 1200, 735, 495},
              .state = State::Hidden,
              .caption = "От",
-             .font = {.name = "MS Serif", .sizePoints = 24, .bold = true},
+             .font = FromFont,
              .color = Green},
     LabelRow{.control = &F::Olm,
              .in = &F::pic2,
              .place = {120, 1680, 3615, 495},
              .state = State::Hidden,
              .caption = "OLM SOFTWARE",
-             .font = {.name = "Tahoma", .sizePoints = 21.75f, .bold = true},
+             .font = OlmFont,
              .color = {255, 0, 255}},
     cell(8, 2220, 2160),
     cell(7, 1530, 2160),
@@ -152,7 +155,7 @@ const ControlRow ControlRows[] = {
              .place = {2040, 600, 1695, 495},
              .state = State::Hidden,
              .caption = "Kelvoru",
-             .font = {.name = "Comic Sans MS", .sizePoints = 20.25f, .bold = true},
+             .font = GameNameFont,
              .color = {128, 255, 255}},
     LabelRow{.control = &F::cmd1,
              .in = &F::pic2,

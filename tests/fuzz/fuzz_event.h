@@ -14,8 +14,8 @@ struct Event {
     EventKind kind = EventKind::Clock;
     int button = 0;  // one rt::MouseButton, for Press and Release
     int shift = 0;
-    rt::Point at;    // form twips, for the mouse events
-    double ms = 0;   // for Clock
+    rt::Point at;   // form twips, for the mouse events
+    double ms = 0;  // for Clock
 };
 
 inline Event clockEvent(double ms) {

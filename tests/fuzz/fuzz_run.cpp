@@ -56,8 +56,8 @@ Figures run(std::uint64_t seed, long long events, std::ostream& report, Sabotage
             for (const Event& e : batch) {
                 log.push_back(e);
                 if (auto broken = s.apply(e)) {
-                    reportFault(report, timeOfDay, log, *broken,
-                                total.faults + 1 <= FaultsShrunk, sabotage);
+                    reportFault(report, timeOfDay, log, *broken, total.faults + 1 <= FaultsShrunk,
+                                sabotage);
                     faulted = true;
                     break;
                 }
@@ -69,10 +69,11 @@ Figures run(std::uint64_t seed, long long events, std::ostream& report, Sabotage
 }
 
 void printFigures(std::ostream& out, const Figures& f) {
-    out << f.events << " events, " << f.faults << " faults; " << f.sessions << " sessions; games won"
-        << " by the computer " << f.computerWins << ", by the player " << f.playerWins
-        << ", drawn " << f.draws << "; new games " << f.newGames << "; about cycles "
-        << f.aboutCycles << "; window moves " << f.windowMoves << "; minimised " << f.minimised
+    out << f.events << " events, " << f.faults << " faults; " << f.sessions
+        << " sessions; games won"
+        << " by the computer " << f.computerWins << ", by the player " << f.playerWins << ", drawn "
+        << f.draws << "; new games " << f.newGames << "; about cycles " << f.aboutCycles
+        << "; window moves " << f.windowMoves << "; minimised " << f.minimised
         << "; addresses opened " << f.addressesOpened << "\n";
 }
 

@@ -57,7 +57,8 @@ TEST(FuzzRun, EachInvariantNamesWhatBroke) {
         {"cell code", [](kelvoru::frmKelvoru& w) { w.Img(0).Tag = "3"; }},
         {"game state", [](kelvoru::frmKelvoru& w) { w.cmd1.Enabled = true; }},
         {"about phase", [](kelvoru::frmKelvoru& w) { w.Timer4.Enabled = true; }},
-        {"buttons held", [](kelvoru::frmKelvoru& w) {
+        {"buttons held",
+         [](kelvoru::frmKelvoru& w) {
              w.form().mouseDown(rt::MouseButton::Middle, 0, {100, 100});
          }},
     };

@@ -45,21 +45,15 @@ Invariants::Invariants(const kelvoru::frmKelvoru& w) : w_(w), design_(places()) 
 
 std::map<const rt::Control*, Invariants::Rect> Invariants::places() const {
     std::map<const rt::Control*, Rect> all;
-    walk(w_.form(), [&all](const rt::Control& c) {
-        all[&c] = {c.Left, c.Top, c.Width, c.Height};
-    });
+    walk(w_.form(), [&all](const rt::Control& c) { all[&c] = {c.Left, c.Top, c.Width, c.Height}; });
     return all;
 }
 
 Invariants::GameLine Invariants::game() const {
     std::string board;
     for (int i = 0; i < 9; ++i) board += w_.Img(i).Tag + (i % 3 == 2 && i < 8 ? "/" : "");
-    return {board,
-            w_.lblStatus.Caption,
-            w_.lbl1.Caption,
-            w_.lbl2.Caption,
-            w_.rules().PlayerTurn,
-            w_.Timer2.Enabled,
+    return {board,           w_.lblStatus.Caption,  w_.lbl1.Caption,
+            w_.lbl2.Caption, w_.rules().PlayerTurn, w_.Timer2.Enabled,
             w_.cmd1.Enabled};
 }
 
@@ -104,8 +98,8 @@ std::optional<Fault> Invariants::gameState() const {
     const GameLine g = game();
     const std::string& s = g.status;
     const bool playerToMove = g.playerTurn && !g.timer2 && !g.newEnabled && s == "Ваш ход";
-    const bool computerToMove = !g.playerTurn && g.timer2 && !g.newEnabled &&
-                                (s == "Ход компьютера" || s == "Ход компа");
+    const bool computerToMove =
+        !g.playerTurn && g.timer2 && !g.newEnabled && (s == "Ход компьютера" || s == "Ход компа");
     const bool over = !g.playerTurn && !g.timer2 && g.newEnabled &&
                       (s == "Комп выграл" || s == "Вы выграли" || s == "ничья");
     if (playerToMove + computerToMove + over != 1) {
@@ -143,8 +137,8 @@ std::optional<Fault> Invariants::scores(StepOutcome& outcome) const {
     const double up1 = rt::Val(g.score1) - rt::Val(game_.score1);
     const double up2 = rt::Val(g.score2) - rt::Val(game_.score2);
     if (up1 < 0 || up2 < 0 || up1 + up2 > 1) {
-        return fault("scores grow", game_.score1 + ":" + game_.score2 + " became " + g.score1 +
-                                        ":" + g.score2);
+        return fault("scores grow",
+                     game_.score1 + ":" + game_.score2 + " became " + g.score1 + ":" + g.score2);
     }
     if ((up1 > 0 && g.status != "Вы выграли") || (up2 > 0 && g.status != "Комп выграл")) {
         return fault("scores grow", "a score rose with the status \"" + g.status + "\"");
@@ -207,12 +201,12 @@ std::optional<Fault> Invariants::after(const Event& e, int hostHeld, StepOutcome
         }
     }
     if (f.buttonsHeld() != hostHeld) {
-        return fault("buttons held", "the host holds " + std::to_string(hostHeld) +
-                                         ", the form " + std::to_string(f.buttonsHeld()));
+        return fault("buttons held", "the host holds " + std::to_string(hostHeld) + ", the form " +
+                                         std::to_string(f.buttonsHeld()));
     }
     if (hostHeld == 0 && f.pressedControl() != nullptr) {
-        return fault("buttons held", "no button held, yet " + nameOf(f.pressedControl()) +
-                                         " keeps the mouse");
+        return fault("buttons held",
+                     "no button held, yet " + nameOf(f.pressedControl()) + " keeps the mouse");
     }
     const bool moved = f.Left != left_ || f.Top != top_;
     if (moved && (e.kind != EventKind::Move || hostHeld == 0)) {

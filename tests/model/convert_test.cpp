@@ -1,3 +1,4 @@
+// Tests of the text and number conversions.
 #include "runtime/convert.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(Rounding, ValuesBeyondTheIntegerRangeSaturateAndNaNGivesZero) {
         double value;
         std::int32_t expected;
     } cases[] = {
-        {2147483647.0, Max}, {2147483647.4, Max}, {2147483648.0, Max}, {1e300, Max},
+        {2147483647.0, Max}, {2147483647.4, Max},  {2147483648.0, Max},  {1e300, Max},
         {Inf, Max},          {-2147483648.0, Min}, {-2147483649.0, Min}, {-1e300, Min},
         {-Inf, Min},         {std::nan(""), 0},
     };

@@ -1,3 +1,4 @@
+// Tests of where the mouse goes: stacking, hidden and disabled controls, borders, capture, Click.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +28,9 @@ protected:
         place(under, 300, 300, 500, 500);
         place(off, 1000, 1000, 500, 500);
         off.Enabled = false;
-        for (rt::Control* c : std::vector<rt::Control*>{&box, &ghost, &top, &under, &off})
+        for (rt::Control* c : std::vector<rt::Control*>{&box, &ghost, &top, &under, &off}) {
             record(*c);
+        }
     }
     template <class T>
     void place(T& c, float l, float t, float w, float h) {

@@ -1,3 +1,4 @@
+// Tests of the timers: intervals, late wake-ups, order of ticks, handlers that change timers.
 #include "runtime/timers.h"
 
 #include <gtest/gtest.h>

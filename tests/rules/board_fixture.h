@@ -26,9 +26,9 @@ protected:
         ASSERT_EQ(i, 9) << board;
     }
 
-    static constexpr unsigned char bytes[1] = {0};
-    rt::Picture cross{"cross", bytes};
-    rt::Picture ball{"ball", bytes};
+    static constexpr unsigned char Bytes[1] = {0};
+    rt::Picture cross{"cross", Bytes};
+    rt::Picture ball{"ball", Bytes};
     rt::ControlArray<rt::Image> Img{"Img", 9};
     rt::Random rng;
     kelvoru::modKelvoru rules{Img, rng, [] { return 43210.25f; }};

@@ -1,3 +1,4 @@
+// Tests of the computer's choice of cell.
 #include <set>
 
 #include "board_fixture.h"
@@ -35,11 +36,20 @@ TEST_F(ComputerMoveTest, WinsElseBlocksInLineOrder) {
 // cell) cannot pass by luck.
 TEST_F(ComputerMoveTest, WithNoMoveOnOfferTheDrawDecides) {
     const char* boards[] = {
-        "000/000/000", "120/201/000",  // nothing, or no two alike on a line
+        "000/000/000",
+        "120/201/000",  // nothing, or no two alike on a line
         // Two of one side and one of the other on a line, in each arrangement and for each
         // side: no move.
-        "112/000/000", "121/000/000", "211/000/000", "221/000/000", "212/000/000",
-        "122/000/000", "100/100/200", "100/020/001", "001/020/100", "000/000/211",
+        "112/000/000",
+        "121/000/000",
+        "211/000/000",
+        "221/000/000",
+        "212/000/000",
+        "122/000/000",
+        "100/100/200",
+        "100/020/001",
+        "001/020/100",
+        "000/000/211",
     };
     for (const char* board : boards) {
         SCOPED_TRACE(board);

@@ -1,3 +1,4 @@
+// Tests of the about screen: the flights, the blocker, the address and the face meanwhile.
 #include <algorithm>
 #include <map>
 #include <set>

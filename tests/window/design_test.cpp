@@ -1,3 +1,4 @@
+// Tests of the window's design: its start state, the board's geometry and where a press lands.
 #include "window_fixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(DesignTest, ThePressLandsOnTheTopmostControl) {
         const char* receiver;
     } cases[] = {
         {{100, 230}, "picMenu"},
-        {{100, 100}, "Image1"},   // the title icon
+        {{100, 100}, "Image1"},  // the title icon
         {{300, 100}, "lblVer"},
         {{3400, 100}, "picCmdClose"},
         {{3130, 100}, "picCmdMin"},
