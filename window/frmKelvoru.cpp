@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <map>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -21,16 +20,14 @@ class EmbeddedPictures {
 public:
     rt::Picture operator()(std::string_view fileName) {
         if (fileName.empty()) return rt::LoadPicture();
-        auto found = loaded_.find(fileName);
-        if (found != loaded_.end()) return found->second;
         const assets::EmbeddedFile& file = assets::picture(fileName);
-        rt::Picture picture(file.name, {file.data, file.size});
-        loaded_.emplace(std::string(fileName), picture);
-        return picture;
+        auto [at, added] = loaded_.try_emplace(&file);
+        if (added) at->second = rt::Picture(file.name, {file.data, file.size});
+        return at->second;
     }
 
 private:
-    std::map<std::string, rt::Picture, std::less<>> loaded_;
+    std::map<const assets::EmbeddedFile*, rt::Picture> loaded_;
 };
 
 void place(rt::Control& c, const design::Place& p, design::State state) {

@@ -26,6 +26,27 @@ TEST_F(DesignTest, StartsReadyForThePlayersFirstMove) {
     EXPECT_EQ(w.Url.Caption, kelvoru::frmKelvoru::MakerAddress);
 }
 
+// Every control the window names is placed by the design table, in its container, once.
+TEST_F(DesignTest, EveryControlIsInItsContainerInStackingOrder) {
+    auto names = [](const rt::Container& box) {
+        std::vector<std::string> all;
+        for (const rt::Control* c : box.children()) {
+            all.push_back(c->Index() < 0 ? c->name()
+                                         : c->name() + "(" + std::to_string(c->Index()) + ")");
+        }
+        return all;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(form), (Names{"picMenu", "pic2", "imgG(0)", "imgG(1)", "imgG(2)", "imgG(3)"}));
+    EXPECT_EQ(names(w.picMenu), (Names{"lblVer", "Image1", "picCmdClose", "picCmdMin"}));
+    EXPECT_EQ(
+        names(w.pic2),
+        (Names{"Url",      "Back",     "Clos",       "From",   "Olm",       "Img(8)",  "Img(7)",
+               "Img(6)",   "Img(5)",   "Img(4)",     "Img(3)", "Img(2)",    "Img(1)",  "Img(0)",
+               "Tex",      "GameName", "cmd1",       "Label1", "lblStatus", "imgPiop", "imgComp",
+               "lblNPiop", "lblNComp", "imgGeneral", "lbl1",   "lbl2",      "Image2"}));
+}
+
 // 150 twips between columns, 180 between rows; the frame keeps 90 above and 105 below.
 TEST_F(DesignTest, TheBoardSitsInsideItsFrame) {
     for (int i = 0; i < 9; ++i) {
