@@ -79,16 +79,18 @@ void Invariants::before(const Event& e) {
 std::optional<Fault> Invariants::cells() const {
     for (int i = 0; i < 9; ++i) {
         const rt::Image& cell = w_.Img(i);
-        const rt::Picture expected = cell.Tag == Empty      ? rt::Picture()
-                                     : cell.Tag == Computer ? w_.imgComp.Picture
-                                     : cell.Tag == Player   ? w_.imgPiop.Picture
-                                                            : w_.Img(i).Picture;
-        if (cell.Tag != Empty && cell.Tag != Computer && cell.Tag != Player) {
-            return fault("cell code", "cell " + std::to_string(i) + " holds \"" + cell.Tag + "\"");
+        const std::string where = "cell " + std::to_string(i);
+        rt::Picture expected;
+        if (cell.Tag == Computer) {
+            expected = w_.imgComp.Picture;
+        } else if (cell.Tag == Player) {
+            expected = w_.imgPiop.Picture;
+        } else if (cell.Tag != Empty) {
+            return fault("cell code", where + " holds \"" + cell.Tag + "\"");
         }
         if (!(cell.Picture == expected)) {
-            return fault("cell picture", "cell " + std::to_string(i) + " with code " + cell.Tag +
-                                             " shows another picture");
+            return fault("cell picture",
+                         where + " with code " + cell.Tag + " shows another picture");
         }
     }
     return std::nullopt;
