@@ -1,3 +1,4 @@
+// The rules over the nine cells: the line table, clearing, judging and the computer's choice.
 #include "rules/modKelvoru.h"
 
 #include "runtime/convert.h"

@@ -1,3 +1,4 @@
+// Controls and their containers.
 #include "runtime/controls.h"
 
 #include <cassert>

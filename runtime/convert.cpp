@@ -1,8 +1,10 @@
+// Text and number conversions.
 #include "runtime/convert.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 
@@ -55,14 +57,23 @@ std::string Str(double value) {
     return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
-std::int32_t CIntHalfEven(double value) {
-    const double down = std::floor(value);
-    const double fraction = value - down;
-    double rounded = down;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(down, 2.0) != 0.0)) rounded = down + 1;
-    return static_cast<std::int32_t>(rounded);
+namespace {
+
+// A whole number as a 32-bit integer, held at the nearest end of the range
+// beyond it; NaN gives 0.
+std::int32_t saturated(double whole) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (std::isnan(whole)) return 0;
+    if (whole <= Limits::min()) return Limits::min();
+    if (whole >= Limits::max()) return Limits::max();
+    return static_cast<std::int32_t>(whole);
 }
 
-std::int32_t IntFloor(double value) { return static_cast<std::int32_t>(std::floor(value)); }
+}  // namespace
+
+// nearbyint rounds a half to the even neighbour in the default rounding mode.
+std::int32_t CIntHalfEven(double value) { return saturated(std::nearbyint(value)); }
+
+std::int32_t IntFloor(double value) { return saturated(std::floor(value)); }
 
 }  // namespace rt

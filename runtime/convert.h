@@ -14,8 +14,12 @@ double Val(std::string_view text);
 // The shortest decimal text that reads back as `value`, with no leading blank: 10 gives "10".
 std::string Str(double value);
 
-// Rounds to the nearest integer, a half going to the even neighbour: 100.5 gives 100, 101.5 gives
-// 102.
+// Both conversions to a 32-bit integer hold a value beyond the range at the
+// nearest end of it (1e10 gives 2147483647, -inf gives -2147483648), and give 0
+// for NaN.
+
+// Rounds to the nearest integer, a half going to the even neighbour: 100.5 gives
+// 100, 101.5 gives 102.
 std::int32_t CIntHalfEven(double value);
 
 // Rounds down: 8.99 gives 8, -0.5 gives -1.

@@ -1,3 +1,4 @@
+// A form: its controls, the mouse routing between them, and its timers.
 #include "runtime/form.h"
 
 #include "runtime/mouse.h"
@@ -10,6 +11,10 @@ namespace rt {
 //   passes on to the container. Hidden and disabled controls, and everything
 //   inside a hidden or disabled box, are looked through. Transparent labels
 //   and picture-less images still take it over their whole rectangle.
+// - A picture box's own handlers serve its inner area. Its border lies over
+//   whatever is beneath it, like the rest of the box, but a press there
+//   reaches no control: the box's controls and the box's background are
+//   both inside the border.
 // - From the first press until no button is held, every move, release and
 //   further press goes to that pressed control, with X and Y from its own
 //   corner, also outside it (capture).
@@ -20,34 +25,25 @@ namespace rt {
 
 Form::Form(std::string name, const Clock& clock) : name_(std::move(name)), timers_(clock) {}
 
-Control* Form::find(std::string_view name, int index) const {
-    for (const auto& c : controls_) {
-        if (c->name() == name && c->Index() == index) return c.get();
-    }
-    return nullptr;
-}
-
-Control* Form::hit(const Container& box, Point p) const {
+Form::Hit Form::hit(const Container& box, Point p) const {
     for (Control* c : box.children()) {
         if (!c->Visible || !c->Enabled || !c->contains(p.x, p.y)) continue;
-        if (c->kind() == ControlKind::PictureBox) {
-            auto& inner = static_cast<PictureBox&>(*c);
-            const float off = inner.innerOffset();
-            const Point local{p.x - c->Left - off, p.y - c->Top - off};
-            const bool inInner = local.x >= 0 && local.y >= 0 && local.x < c->Width - 2 * off &&
-                                 local.y < c->Height - 2 * off;
-            if (inInner) {
-                if (Control* child = hit(inner, local)) return child;
-            }
-        }
-        return c;
+        if (c->kind() != ControlKind::PictureBox) return {true, c};
+        auto& inner = static_cast<PictureBox&>(*c);
+        const float off = inner.innerOffset();
+        const Point local{p.x - c->Left - off, p.y - c->Top - off};
+        const bool inInner = local.x >= 0 && local.y >= 0 && local.x < c->Width - 2 * off &&
+                             local.y < c->Height - 2 * off;
+        if (!inInner) return {true, nullptr};
+        const Hit child = hit(inner, local);
+        return {true, child.covered ? child.control : c};
     }
-    return nullptr;
+    return {false, nullptr};
 }
 
 Control* Form::controlAt(Point p) const {
     if (p.x < 0 || p.y < 0 || p.x >= Width || p.y >= Height) return nullptr;
-    return hit(*this, p);
+    return hit(*this, p).control;
 }
 
 Point Form::origin(const Control& c) const {

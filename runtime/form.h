@@ -1,10 +1,8 @@
 // A top-level window of the model: owns its controls and timers and routes the mouse.
 #pragma once
 
-#include <cassert>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,15 +43,6 @@ public:
     TimerScheduler& timers() { return timers_; }
     const TimerScheduler& timers() const { return timers_; }
 
-    // The control of that name (and control-array index), or nullptr.
-    Control* find(std::string_view name, int index = -1) const;
-    template <class T>
-    T& get(std::string_view name, int index = -1) const {
-        Control* c = find(name, index);
-        assert(c && dynamic_cast<T*>(c));
-        return static_cast<T&>(*c);
-    }
-
     void Unload() { unloaded_ = true; }
     bool unloaded() const { return unloaded_; }
 
@@ -68,13 +57,18 @@ public:
     int buttonsHeld() const { return held_; }
     Control* pressedControl() const { return captured_; }
 
-    // The topmost shown, enabled control under p, or nullptr for the form itself.
+    // The control a press at p goes to: the topmost shown, enabled control
+    // under p, or nullptr for the form itself and for a picture box's border.
     Control* controlAt(Point p) const;
     // The control's top-left corner in form twips.
     Point origin(const Control& c) const;
 
 private:
-    Control* hit(const Container& box, Point p) const;
+    struct Hit {
+        bool covered;      // something in the container lies under the point
+        Control* control;  // what takes the press there; nullptr on a box's border
+    };
+    Hit hit(const Container& box, Point p) const;
     void deliver(MouseHandler Control::*event, Control* target, int button, int shift, Point p);
 
     std::string name_;

@@ -1,3 +1,4 @@
+// Pictures held by controls.
 #include "runtime/picture.h"
 
 namespace rt {

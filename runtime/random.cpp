@@ -1,3 +1,4 @@
+// The program's random generator.
 #include "runtime/random.h"
 
 #include <bit>

@@ -1,6 +1,8 @@
+// Timers and the scheduler that fires them from the clock.
 #include "runtime/timers.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace rt {
 
@@ -10,47 +12,60 @@ Timer::Timer(TimerScheduler& scheduler, std::string name)
       scheduler_(scheduler),
       name_(std::move(name)) {}
 
+Timer::~Timer() { scheduler_.remove(*this); }
+
 double Timer::periodMs() const { return std::max<double>(Interval, MinimumIntervalMs); }
 
 void Timer::restart() { dueMs_ = scheduler_.clock().nowMs() + periodMs(); }
 
 Timer& TimerScheduler::create(std::string name) {
-    timers_.push_back(std::make_unique<Timer>(*this, std::move(name)));
-    return *timers_.back();
+    owned_.push_back(std::make_unique<Timer>(*this, std::move(name)));
+    add(*owned_.back());
+    return *owned_.back();
 }
+
+void TimerScheduler::add(Timer& timer) {
+    assert(&timer.scheduler_ == this);
+    assert(std::find(timers_.begin(), timers_.end(), &timer) == timers_.end());
+    timers_.push_back(&timer);
+}
+
+void TimerScheduler::remove(Timer& timer) { std::erase(timers_, &timer); }
 
 int TimerScheduler::runDue() {
     const double now = clock_.nowMs();
+    struct Due {
+        Timer* timer;
+        double dueMs;
+    };
+    // A copy of the due list: handlers may add timers, which would move timers_.
+    std::vector<Due> due;
+    for (Timer* t : timers_) {
+        if (t->running() && t->dueMs_ <= now) due.push_back({t, t->dueMs_});
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.dueMs < b.dueMs; });
     int ticked = 0;
-    for (auto& t : timers_) {
-        if (!t->running() || t->dueMs_ > now) continue;
+    for (const Due& d : due) {
+        Timer& t = *d.timer;
+        // An earlier handler in this pass may have stopped or restarted it.
+        if (!t.running() || t.dueMs_ != d.dueMs) continue;
         // Schedule before the handler runs, so that a handler that disables
         // or restarts its own timer has the last word.
-        t->dueMs_ += t->periodMs();
-        if (t->dueMs_ <= now) t->dueMs_ = now + t->periodMs();
+        t.dueMs_ += t.periodMs();
+        if (t.dueMs_ <= now) t.dueMs_ = now + t.periodMs();
         ++ticked;
-        if (t->OnTimer) t->OnTimer();
+        if (t.OnTimer) t.OnTimer();
     }
     return ticked;
 }
 
 std::optional<double> TimerScheduler::nextDueMs() const {
     std::optional<double> next;
-    for (const auto& t : timers_) {
+    for (const Timer* t : timers_) {
         if (t->running() && (!next || t->dueMs_ < *next)) next = t->dueMs_;
     }
     return next;
-}
-
-}  // namespace rt
-
-namespace rt {
-
-Timer* TimerScheduler::find(std::string_view name) const {
-    for (const auto& t : timers_) {
-        if (t->name() == name) return t.get();
-    }
-    return nullptr;
 }
 
 }  // namespace rt

@@ -2,14 +2,15 @@
 //
 // A tick is due Interval after the previous one; intervals under 15 ms count
 // as 15 ms. A timer found late ticks once and is next due a whole interval
-// later, never in a burst. Ticks due at the same pass come in creation order.
+// later, never in a burst. Timers found late together tick in the order they
+// fell due; ticks due at the same moment come in the order the timers joined
+// their scheduler.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "runtime/clock.h"
@@ -43,7 +44,9 @@ class Timer {
 public:
     static constexpr double MinimumIntervalMs = 15;
 
+    // The timer takes its clock from `scheduler` but ticks only once added to it.
     Timer(TimerScheduler& scheduler, std::string name);
+    ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
@@ -67,19 +70,29 @@ private:
 class TimerScheduler {
 public:
     explicit TimerScheduler(const Clock& clock) : clock_(clock) {}
+    TimerScheduler(const TimerScheduler&) = delete;
+    TimerScheduler& operator=(const TimerScheduler&) = delete;
 
+    // A timer owned by the scheduler, added at once.
     Timer& create(std::string name);
-    // Fires every timer due by now, each once, in creation order. Returns how many ticked.
+    // Lets a timer made on this scheduler tick; it leaves again when destroyed.
+    void add(Timer& timer);
+    // Fires every timer due by now, each once, earliest due first. A handler may
+    // enable, disable or create timers: a timer it stops or restarts before its
+    // own turn does not tick in this pass. Returns how many ticked.
     int runDue();
-    // The timer of that name, or nullptr.
-    Timer* find(std::string_view name) const;
     // When the next tick is due, if any timer runs.
     std::optional<double> nextDueMs() const;
     const Clock& clock() const { return clock_; }
 
 private:
+    friend class Timer;
+    void remove(Timer& timer);
+
     const Clock& clock_;
-    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<Timer*> timers_;  // in the order they were added
+    // Declared after timers_, so that owned timers leave it before it goes.
+    std::vector<std::unique_ptr<Timer>> owned_;
 };
 
 }  // namespace rt

@@ -1,49 +1,82 @@
 // The window's design as data: one row per control, each container's rows from
-// the top of its stacking order down.
+// the top of its stacking order down. Rows name their control, container and
+// handlers by member pointer, so the compiler checks every one of them.
 #pragma once
 
 #include <span>
+#include <variant>
 
 #include "runtime/appearance.h"
+#include "window/control_ref.h"
 #include "window/frmKelvoru.h"
 
 namespace kelvoru::design {
 
-enum class Kind { PictureBox, Image, Label };
-
 using Click = void (frmKelvoru::*)();
 using IndexedClick = void (frmKelvoru::*)(int);
 using Mouse = void (frmKelvoru::*)(int, int, float, float);
+using Box = rt::PictureBox frmKelvoru::*;
+
+// The form itself, as a row's container.
+inline constexpr Box TheForm = nullptr;
+
+enum class State { Shown, Hidden, ShownDisabled };
+enum class Drawing { Natural, Stretched };  // an image's picture: natural size or stretched
+enum class Docking { None, Top };           // a box kept at the form's top edge and width
+enum class TimerStart { Enabled, Disabled };
+
+struct Place {
+    float left = 0, top = 0, width = 0, height = 0;
+};
 
 struct MouseBinding {
     Mouse down = nullptr, move = nullptr, up = nullptr;
 };
 
-struct ControlRow {
-    Kind kind;
-    const char* name;
-    int index = -1;       // -1 unless a member of a control array
-    const char* in = "";  // "" for the form itself
-    float left = 0, top = 0, width = 0, height = 0;
-    bool visible = true;
-    bool enabled = true;
-    rt::Border border = rt::Border::None;
+struct BoxRow {
+    Box control;
+    Box in = TheForm;
+    Place place;
+    State state = State::Shown;
+    rt::Border border = rt::Border::Single;
+    rt::Color back = rt::SystemColor::Window;
     const char* picture = "";  // an embedded picture's file name, or ""
-    bool stretch = false;      // images only
-    rt::Color color{};         // back colour of a box, text colour of a label
-    const char* caption = "";  // labels only
-    rt::Font font{};
-    rt::Alignment align = rt::Alignment::Left;
-    Click click = nullptr;
-    IndexedClick indexedClick = nullptr;
     MouseBinding mouse{};
-    bool dockTop = false;  // picture boxes only: kept at the form's top edge
+    Docking docking = Docking::None;
 };
 
+struct ImageRow {
+    Slot<rt::Image> control;
+    Box in = TheForm;
+    Place place;
+    State state = State::Shown;
+    rt::Border border = rt::Border::None;
+    const char* picture = "";
+    Drawing drawing = Drawing::Natural;
+    Click click = nullptr;
+    IndexedClick indexedClick = nullptr;  // control-array members: receives the index
+};
+
+struct LabelRow {
+    rt::Label frmKelvoru::*control;
+    Box in = TheForm;
+    Place place;
+    State state = State::Shown;
+    const char* caption = "";
+    rt::Font font{};
+    rt::Color color = rt::SystemColor::ButtonText;
+    rt::Alignment align = rt::Alignment::Left;
+    rt::Border border = rt::Border::None;
+    Click click = nullptr;
+    MouseBinding mouse{};
+};
+
+using ControlRow = std::variant<BoxRow, ImageRow, LabelRow>;
+
 struct TimerRow {
-    const char* name;
+    rt::Timer frmKelvoru::*timer;
     int intervalMs;
-    bool enabled;
+    TimerStart start;
     Click tick;
 };
 
@@ -54,7 +87,7 @@ struct FormRow {
 };
 
 const FormRow& form();
-// In creation order, which is also the order of ticks due together.
+// In the order they join the scheduler, which is also the order of ticks due together.
 std::span<const TimerRow> timers();
 // The form's own controls first, then each box's.
 std::span<const ControlRow> controls();

@@ -1,9 +1,7 @@
-// The game's one window: its controls, its state, and its event handlers.
+// The game's one window: its controls and timers, its state, and its event handlers.
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "rules/modKelvoru.h"
 #include "runtime/command_starter.h"
@@ -26,7 +24,9 @@ public:
 
     // Every control in its design state; Load is bound to Form_Load.
     rt::Form& form() { return form_; }
+    const rt::Form& form() const { return form_; }
     modKelvoru& rules() { return mod_; }
+    const modKelvoru& rules() const { return mod_; }
     rt::Random& random() { return rng_; }
 
     // Turns and the match.
@@ -59,50 +59,53 @@ public:
     void Url_Click();
 
 private:
-    void buildDesign();
-    void applySteps(bool out);
-    void showAboutLabels(bool shown);
-
     rt::Form form_;
     rt::CommandStarter& shell_;
     rt::Random rng_;
-    bool built_ = (buildDesign(), true);
 
 public:
-    // The controls, by their design names.
-    rt::PictureBox& picMenu = form_.get<rt::PictureBox>("picMenu");
-    rt::PictureBox& pic2 = form_.get<rt::PictureBox>("pic2");
-    rt::Label& lblVer = form_.get<rt::Label>("lblVer");
-    rt::Image& Image1 = form_.get<rt::Image>("Image1");
-    rt::Image& picCmdClose = form_.get<rt::Image>("picCmdClose");
-    rt::Image& picCmdMin = form_.get<rt::Image>("picCmdMin");
-    rt::Label& Url = form_.get<rt::Label>("Url");
-    rt::Label& Back = form_.get<rt::Label>("Back");
-    rt::Image& Clos = form_.get<rt::Image>("Clos");
-    rt::Label& From = form_.get<rt::Label>("From");
-    rt::Label& Olm = form_.get<rt::Label>("Olm");
-    rt::Label& Tex = form_.get<rt::Label>("Tex");
-    rt::Label& GameName = form_.get<rt::Label>("GameName");
-    rt::Label& cmd1 = form_.get<rt::Label>("cmd1");
-    rt::Label& Label1 = form_.get<rt::Label>("Label1");
-    rt::Label& lblStatus = form_.get<rt::Label>("lblStatus");
-    rt::Image& imgPiop = form_.get<rt::Image>("imgPiop");
-    rt::Image& imgComp = form_.get<rt::Image>("imgComp");
-    rt::Label& lblNPiop = form_.get<rt::Label>("lblNPiop");
-    rt::Label& lblNComp = form_.get<rt::Label>("lblNComp");
-    rt::Image& imgGeneral = form_.get<rt::Image>("imgGeneral");
-    rt::Label& lbl1 = form_.get<rt::Label>("lbl1");
-    rt::Label& lbl2 = form_.get<rt::Label>("lbl2");
-    rt::Image& Image2 = form_.get<rt::Image>("Image2");
-    rt::ControlArray<rt::Image> Img = array("Img", 9);
-    rt::ControlArray<rt::Image> imgG = array("imgG", 4);
-    rt::Timer& Timer1 = *form_.timers().find("Timer1");
-    rt::Timer& Timer2 = *form_.timers().find("Timer2");
-    rt::Timer& Timer3 = *form_.timers().find("Timer3");
-    rt::Timer& Timer4 = *form_.timers().find("Timer4");
+    // The timers and controls by their design names. The design table
+    // (design.cpp) gives each its container, place and initial state.
+    rt::Timer Timer1{form_.timers(), "Timer1"};
+    rt::Timer Timer2{form_.timers(), "Timer2"};
+    rt::Timer Timer3{form_.timers(), "Timer3"};
+    rt::Timer Timer4{form_.timers(), "Timer4"};
+
+    rt::PictureBox picMenu{"picMenu"};
+    rt::PictureBox pic2{"pic2"};
+    rt::ControlArray<rt::Image> imgG{"imgG", 4};
+
+    rt::Label lblVer{"lblVer"};
+    rt::Image Image1{"Image1"};
+    rt::Image picCmdClose{"picCmdClose"};
+    rt::Image picCmdMin{"picCmdMin"};
+
+    rt::Label Url{"Url"};
+    rt::Label Back{"Back"};
+    rt::Image Clos{"Clos"};
+    rt::Label From{"From"};
+    rt::Label Olm{"Olm"};
+    rt::ControlArray<rt::Image> Img{"Img", 9};
+    rt::Label Tex{"Tex"};
+    rt::Label GameName{"GameName"};
+    rt::Label cmd1{"cmd1"};
+    rt::Label Label1{"Label1"};
+    rt::Label lblStatus{"lblStatus"};
+    rt::Image imgPiop{"imgPiop"};
+    rt::Image imgComp{"imgComp"};
+    rt::Label lblNPiop{"lblNPiop"};
+    rt::Label lblNComp{"lblNComp"};
+    rt::Image imgGeneral{"imgGeneral"};
+    rt::Label lbl1{"lbl1"};
+    rt::Label lbl2{"lbl2"};
+    rt::Image Image2{"Image2"};
 
 private:
-    rt::ControlArray<rt::Image> array(const char* name, int count) const;
+    enum class Flight { Out, Back };
+
+    void buildDesign();
+    void applySteps(Flight flight);
+    void showAboutLabels(bool shown);
 
     modKelvoru mod_;
 
@@ -111,7 +114,6 @@ private:
     float DragX = 0, DragY = 0;
     // The about screen's flights.
     int AboutTicks = 0, BackTicks = 0;
-    std::vector<float*> flightTargets_;  // the property of each flight step, found once
 };
 
 }  // namespace kelvoru

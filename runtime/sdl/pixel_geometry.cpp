@@ -1,19 +1,40 @@
 #include "runtime/sdl/pixel_geometry.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "runtime/appearance.h"
 
 namespace rt::sdl {
 
+namespace {
+
+using IntLimits = std::numeric_limits<int>;
+
+// A whole number held inside the int range; NaN gives 0.
+int saturated(double whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole <= IntLimits::min()) return IntLimits::min();
+    if (whole >= IntLimits::max()) return IntLimits::max();
+    return static_cast<int>(whole);
+}
+
+int difference(int to, int from) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{to} - from, IntLimits::min(),
+                                                     IntLimits::max()));
+}
+
+}  // namespace
+
 int pixelEdge(float twips) {
-    return static_cast<int>(std::floor(static_cast<double>(twips) / TwipsPerPixel + 0.5));
+    return saturated(std::floor(static_cast<double>(twips) / TwipsPerPixel + 0.5));
 }
 
 PixelRect pixelRect(float leftTwips, float topTwips, float widthTwips, float heightTwips) {
     const int x0 = pixelEdge(leftTwips), y0 = pixelEdge(topTwips);
     const int x1 = pixelEdge(leftTwips + widthTwips), y1 = pixelEdge(topTwips + heightTwips);
-    return {x0, y0, x1 - x0, y1 - y0};
+    return {x0, y0, difference(x1, x0), difference(y1, y0)};
 }
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {

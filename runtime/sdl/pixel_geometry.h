@@ -15,7 +15,8 @@ struct PixelRect {
 };
 
 // The pixel edge nearest to a twip coordinate; halves round up, so a shift by
-// whole pixels never changes a rectangle's pixel size.
+// whole pixels never changes a rectangle's pixel size. A place beyond the int
+// range is held at its nearest end; NaN gives 0.
 int pixelEdge(float twips);
 
 // The pixels covered by a rectangle given in twips: each edge rounded on its own.

@@ -1,6 +1,10 @@
+// Tests of the text and number conversions.
 #include "runtime/convert.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -42,6 +46,27 @@ TEST(Rounding, HalfToEvenAndDown) {
         EXPECT_EQ(rt::CIntHalfEven(c.value), c.halfEven);
         EXPECT_EQ(rt::IntFloor(c.value), c.down);
     }
+}
+
+TEST(Rounding, ValuesBeyondTheIntegerRangeSaturateAndNaNGivesZero) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        std::int32_t expected;
+    } cases[] = {
+        {2147483647.0, Max}, {2147483647.4, Max},  {2147483648.0, Max},  {1e300, Max},
+        {Inf, Max},          {-2147483648.0, Min}, {-2147483649.0, Min}, {-1e300, Min},
+        {-Inf, Min},         {std::nan(""), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(rt::CIntHalfEven(c.value), c.expected);
+        EXPECT_EQ(rt::IntFloor(c.value), c.expected);
+    }
+    EXPECT_EQ(rt::CIntHalfEven(2147483646.5), 2147483646);  // still rounds inside the range
+    EXPECT_EQ(rt::IntFloor(-2147483647.5), Min);
 }
 
 }  // namespace

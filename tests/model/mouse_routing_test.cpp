@@ -1,3 +1,4 @@
+// Tests of where the mouse goes: stacking, hidden and disabled controls, borders, capture, Click.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +28,9 @@ protected:
         place(under, 300, 300, 500, 500);
         place(off, 1000, 1000, 500, 500);
         off.Enabled = false;
-        for (rt::Control* c : std::vector<rt::Control*>{&box, &ghost, &top, &under, &off})
+        for (rt::Control* c : std::vector<rt::Control*>{&box, &ghost, &top, &under, &off}) {
             record(*c);
+        }
     }
     template <class T>
     void place(T& c, float l, float t, float w, float h) {
@@ -76,7 +78,10 @@ TEST_F(MouseRoutingTest, APressGoesToTheTopmostShownEnabledControl) {
         {inBox(600, 600), "under"},  // just past top's right and bottom edge
         {inBox(1200, 1200), "box"},  // on the disabled label: what lies beneath
         {inBox(1900, 50), "box"},    // bare box
-        {{1005, 1000}, "box"},       // the box's own border
+        {{1005, 1000}, ""},          // the box's own border reaches no control
+        {{1000, 300}, ""},           // its outer corner
+        {{2999, 2299}, ""},          // its last twip, on the border
+        {inBox(0, 0), "box"},        // the first twip of its inner area
         {{500, 500}, ""},            // the form itself, no control
     };
     for (const auto& c : cases) {
@@ -96,7 +101,34 @@ TEST_F(MouseRoutingTest, AHiddenOrDisabledBoxHidesItsControlsFromTheMouse) {
 TEST_F(MouseRoutingTest, ControlsAreClippedToTheirBox) {
     under.Left = 1800;  // reaches past the box's inner right edge at 1970
     EXPECT_EQ(pressAt(inBox(1900, 400)), "under");
-    EXPECT_EQ(pressAt({1015 + 1975, 315 + 400}), "box");
+    EXPECT_EQ(pressAt(inBox(1969, 400)), "under");
+    EXPECT_EQ(pressAt(inBox(1975, 400)), "");  // on the box's border
+}
+
+TEST_F(MouseRoutingTest, ABorderPressCapturesNothingUntilItsRelease) {
+    form.mouseDown(Left, 0, {1005, 1000});
+    form.mouseMove(0, inBox(150, 150));
+    form.mouseUp(Left, 0, inBox(150, 150));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(form.buttonsHeld(), 0);
+}
+
+TEST(NestedBoxRouting, AnInnerBoxsBorderDoesNotFallToTheOuterBox) {
+    rt::ManualClock clock;
+    rt::Form form("form", clock);
+    form.Width = form.Height = 3000;
+    auto& outer = form.create<rt::PictureBox>(form, "outer");
+    auto& inner = form.create<rt::PictureBox>(outer, "inner");
+    outer.Width = outer.Height = 2000;
+    inner.Left = inner.Top = 500;
+    inner.Width = inner.Height = 500;
+    auto name = [&](rt::Point p) {
+        const rt::Control* c = form.controlAt(p);
+        return c ? c->name() : std::string();
+    };
+    EXPECT_EQ(name({15 + 505, 15 + 700}), "");  // the inner box's left border
+    EXPECT_EQ(name({15 + 700, 15 + 700}), "inner");
+    EXPECT_EQ(name({15 + 100, 15 + 100}), "outer");
 }
 
 TEST_F(MouseRoutingTest, ThePressedControlKeepsTheMouseOutsideItselfInItsOwnCoordinates) {

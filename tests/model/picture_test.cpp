@@ -1,14 +1,15 @@
+// Tests of pictures assigned from one control to another.
 #include <gtest/gtest.h>
 
 #include "runtime/controls.h"
 
 namespace {
 
-const unsigned char someBytes[] = {1, 2, 3};
+const unsigned char SomeBytes[] = {1, 2, 3};
 
 TEST(Picture, AssignedFromAnotherControlIsTheSamePicture) {
     rt::Image source("source"), cell("cell");
-    source.Picture = rt::Picture("mark", someBytes);
+    source.Picture = rt::Picture("mark", SomeBytes);
     EXPECT_TRUE(cell.Picture.empty());
     cell.Picture = source.Picture;
     EXPECT_EQ(cell.Picture, source.Picture);
@@ -19,7 +20,7 @@ TEST(Picture, AssignedFromAnotherControlIsTheSamePicture) {
     EXPECT_TRUE(cell.Picture.empty());
     EXPECT_FALSE(source.Picture.empty());
     // Two pictures from the same bytes are still two pictures.
-    EXPECT_NE(rt::Picture("mark", someBytes), source.Picture);
+    EXPECT_NE(rt::Picture("mark", SomeBytes), source.Picture);
 }
 
 }  // namespace

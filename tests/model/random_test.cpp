@@ -1,3 +1,4 @@
+// Tests of the random generator: the seed decides the sequence, uniform in [0, 1).
 #include "runtime/random.h"
 
 #include <gtest/gtest.h>

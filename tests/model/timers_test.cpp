@@ -1,3 +1,4 @@
+// Tests of the timers: intervals, late wake-ups, order of ticks, handlers that change timers.
 #include "runtime/timers.h"
 
 #include <gtest/gtest.h>
@@ -84,13 +85,64 @@ TEST_F(TimersTest, ReEnablingRestartsTheCountAndRepeatedEnableDoesNot) {
     EXPECT_EQ(timers.nextDueMs(), 1600);
 }
 
-TEST_F(TimersTest, TicksDueTogetherComeInCreationOrder) {
+TEST_F(TimersTest, OverdueTimersTickInTheOrderTheyFellDueAndTiesInCreationOrder) {
     make("b", 1000, true);
     make("a", 500, true);
     make("c", 250, true);
-    clock.set(1000);
+    make("d", 500, true);
+    clock.set(1000);  // c fell due at 250, a and d at 500, b at 1000
     timers.runDue();
-    EXPECT_EQ(log, (std::vector<std::string>{"b@1000", "a@1000", "c@1000"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"c@1000", "a@1000", "d@1000", "b@1000"}));
+}
+
+TEST_F(TimersTest, AHandlerStopsOrRestartsATimerDueLaterInTheSamePass) {
+    rt::Timer& early = make("early", 100, true);
+    rt::Timer& stopped = make("stopped", 200, true);
+    rt::Timer& restarted = make("restarted", 200, true);
+    early.OnTimer = [&] {
+        log.push_back("early");
+        stopped.Enabled = false;
+        restarted.Interval = 300;
+    };
+    clock.set(250);
+    EXPECT_EQ(timers.runDue(), 1);
+    EXPECT_EQ(log, std::vector<std::string>{"early"});
+    EXPECT_EQ(timers.nextDueMs(), 350);  // early again; restarted at 550
+}
+
+TEST_F(TimersTest, AHandlerCreatingTimersLeavesThePassIntact) {
+    std::vector<rt::Timer*> made;
+    rt::Timer& maker = make("maker", 100, true);
+    make("after", 100, true);
+    maker.OnTimer = [&] {
+        log.push_back("maker");
+        // Enough timers that the scheduler's list has to grow.
+        for (int i = 0; i < 64; ++i) made.push_back(&make("new" + std::to_string(i), 100, true));
+    };
+    clock.set(100);
+    EXPECT_EQ(timers.runDue(), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"maker", "after@100"}));
+    log.clear();
+    clock.set(200);  // the new timers tick a whole interval after they were made
+    EXPECT_EQ(timers.runDue(), 66);
+}
+
+TEST_F(TimersTest, ATimerMadeOutsideTheSchedulerTicksOnceAddedAndStopsWhenDestroyed) {
+    {
+        rt::Timer member(timers, "member");
+        member.Interval = 100;
+        member.Enabled = true;
+        member.OnTimer = [this] { log.push_back("member"); };
+        clock.set(100);
+        EXPECT_EQ(timers.runDue(), 0);  // not added yet
+        timers.add(member);
+        clock.set(200);
+        EXPECT_EQ(timers.runDue(), 1);
+    }
+    clock.set(300);
+    EXPECT_EQ(timers.runDue(), 0);
+    EXPECT_FALSE(timers.nextDueMs().has_value());
+    EXPECT_EQ(log, std::vector<std::string>{"member"});
 }
 
 TEST_F(TimersTest, ATimerEnabledByAnotherHandlerWaitsAWholeInterval) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
 #include "rules/modKelvoru.h"
@@ -12,7 +11,6 @@
 class BoardFixture : public ::testing::Test {
 protected:
     BoardFixture() {
-        for (int i = 0; i < 9; ++i) Img.add(cells.emplace_back("Img", i));
         rules.InitGame();
         rng.Randomize(12345);
     }
@@ -28,11 +26,10 @@ protected:
         ASSERT_EQ(i, 9) << board;
     }
 
-    static constexpr unsigned char bytes[1] = {0};
-    rt::Picture cross{"cross", bytes};
-    rt::Picture ball{"ball", bytes};
-    std::deque<rt::Image> cells;
-    rt::ControlArray<rt::Image> Img;
+    static constexpr unsigned char Bytes[1] = {0};
+    rt::Picture cross{"cross", Bytes};
+    rt::Picture ball{"ball", Bytes};
+    rt::ControlArray<rt::Image> Img{"Img", 9};
     rt::Random rng;
     kelvoru::modKelvoru rules{Img, rng, [] { return 43210.25f; }};
 };

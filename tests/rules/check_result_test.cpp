@@ -1,3 +1,4 @@
+// Tests of judging a board.
 #include "board_fixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Tests of the line table, the seeding and clearing the board.
 #include "board_fixture.h"
 
 namespace {

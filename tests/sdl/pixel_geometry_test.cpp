@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "runtime/sdl/pixel_geometry.h"
 
 namespace {
@@ -32,6 +35,25 @@ TEST(PixelGeometry, ShiftingByWholePixelsKeepsTheSize) {
     for (float left = -300; left <= 300; left += 15) {
         EXPECT_EQ(pixelRect(left + 7.5f, 0, 37.5f, 15).w, 2) << left;
     }
+}
+
+TEST(PixelGeometry, PlacesBeyondTheIntRangeAreHeldAtItsEnds) {
+    constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float twips;
+        int pixel;
+    } cases[] = {
+        {1e30f, Max}, {-1e30f, Min}, {Inf, Max}, {-Inf, Min}, {std::nanf(""), 0},
+        {32212254720.0f, Max},  // 2^31 pixels
+        {-32212254720.0f, Min}, {-30000.0f, -2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twips);
+        EXPECT_EQ(rt::sdl::pixelEdge(c.twips), c.pixel);
+    }
+    // A rectangle spanning the whole range keeps a size that fits an int.
+    EXPECT_EQ(pixelRect(-1e30f, 0, 2e30f, 15).w, Max);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Tests of the about screen: the flights, the blocker, the address and the face meanwhile.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -111,9 +112,12 @@ TEST_F(AboutTest, OnlyTheAddressAndBackRespondWhileTheBlockerIsUp) {
         clickAt({15 + 3000, 255 + 2700});  // "About" at its design place
         click(w.cmd1);
         click(w.Label1);
-        form.mouseDown(rt::MouseButton::Left, 0, {15 + 3000, 255 + 2000});  // bare background
-        form.mouseMove(0, {15 + 3300, 255 + 2150});
-        form.mouseUp(rt::MouseButton::Left, 0, {15 + 3300, 255 + 2150});
+        // The bare background, and the play area's left border outside the blocker.
+        for (rt::Point from : {rt::Point{15 + 3000, 255 + 2000}, rt::Point{5, 255 + 2000}}) {
+            form.mouseDown(rt::MouseButton::Left, 0, from);
+            form.mouseMove(0, {from.x + 300, from.y + 150});
+            form.mouseUp(rt::MouseButton::Left, 0, {from.x + 300, from.y + 150});
+        }
     };
     click(w.Label1);
     runFor(10 * Tick);

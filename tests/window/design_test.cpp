@@ -1,3 +1,4 @@
+// Tests of the window's design: its start state, the board's geometry and where a press lands.
 #include "window_fixture.h"
 
 namespace {
@@ -25,6 +26,27 @@ TEST_F(DesignTest, StartsReadyForThePlayersFirstMove) {
     EXPECT_EQ(w.Url.Caption, kelvoru::frmKelvoru::MakerAddress);
 }
 
+// Every control the window names is placed by the design table, in its container, once.
+TEST_F(DesignTest, EveryControlIsInItsContainerInStackingOrder) {
+    auto names = [](const rt::Container& box) {
+        std::vector<std::string> all;
+        for (const rt::Control* c : box.children()) {
+            all.push_back(c->Index() < 0 ? c->name()
+                                         : c->name() + "(" + std::to_string(c->Index()) + ")");
+        }
+        return all;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(form), (Names{"picMenu", "pic2", "imgG(0)", "imgG(1)", "imgG(2)", "imgG(3)"}));
+    EXPECT_EQ(names(w.picMenu), (Names{"lblVer", "Image1", "picCmdClose", "picCmdMin"}));
+    EXPECT_EQ(
+        names(w.pic2),
+        (Names{"Url",      "Back",     "Clos",       "From",   "Olm",       "Img(8)",  "Img(7)",
+               "Img(6)",   "Img(5)",   "Img(4)",     "Img(3)", "Img(2)",    "Img(1)",  "Img(0)",
+               "Tex",      "GameName", "cmd1",       "Label1", "lblStatus", "imgPiop", "imgComp",
+               "lblNPiop", "lblNComp", "imgGeneral", "lbl1",   "lbl2",      "Image2"}));
+}
+
 // 150 twips between columns, 180 between rows; the frame keeps 90 above and 105 below.
 TEST_F(DesignTest, TheBoardSitsInsideItsFrame) {
     for (int i = 0; i < 9; ++i) {
@@ -46,8 +68,8 @@ TEST_F(DesignTest, ThePressLandsOnTheTopmostControl) {
         rt::Point at;
         const char* receiver;
     } cases[] = {
-        {{100, 247}, "picMenu"},  // the strip lies over the top of the play area
-        {{100, 100}, "Image1"},   // the title icon
+        {{100, 230}, "picMenu"},
+        {{100, 100}, "Image1"},  // the title icon
         {{300, 100}, "lblVer"},
         {{3400, 100}, "picCmdClose"},
         {{3130, 100}, "picCmdMin"},
@@ -58,13 +80,15 @@ TEST_F(DesignTest, ThePressLandsOnTheTopmostControl) {
         {{15 + 2950, 255 + 2700}, "Label1"},
         {{15 + 300, 255 + 2700}, "pic2"},   // "New" is disabled: what lies beneath takes it
         {{15 + 3000, 255 + 2000}, "pic2"},  // bare background
-        {{5, 2000}, "pic2"},                // the play area's left border
+        // Borders reach no control: the strip's bottom line, which lies over the
+        // top of the play area, and the play area's left line.
+        {{100, 247}, ""},
+        {{5, 2000}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
-        rt::Control* got = form.controlAt(c.at);
-        ASSERT_NE(got, nullptr);
-        EXPECT_EQ(got->name(), c.receiver);
+        const rt::Control* got = form.controlAt(c.at);
+        EXPECT_EQ(got ? got->name() : "", c.receiver);
     }
 }
 

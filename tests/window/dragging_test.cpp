@@ -1,3 +1,4 @@
+// Tests of dragging the window by its surfaces, and of the title strip's buttons.
 #include "window_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     rt::Point screen;
 };
 
-const rt::Point onStrip{2000, 120}, onTitle{500, 120}, onPlayArea{15 + 3000, 255 + 2000};
+const rt::Point OnStrip{2000, 120}, OnTitle{500, 120}, OnPlayArea{15 + 3000, 255 + 2000};
 
 TEST_F(DraggingTest, TheWindowFollowsThePointerFromEachSurfaceWithAnyButton) {
     struct Case {
@@ -32,13 +33,13 @@ TEST_F(DraggingTest, TheWindowFollowsThePointerFromEachSurfaceWithAnyButton) {
         rt::Point at;
         int button, shift;
     } cases[] = {
-        {"strip", onStrip, Left, 0},
-        {"title", onTitle, Left, 0},
-        {"play area", onPlayArea, Left, 0},
-        {"strip", onStrip, Right, 0},
-        {"play area", onPlayArea, Middle, 0},
-        {"title", onTitle, Left, rt::ShiftKey::Ctrl},
-        {"strip", onStrip, Right, rt::ShiftKey::Shift | rt::ShiftKey::Alt},
+        {"strip", OnStrip, Left, 0},
+        {"title", OnTitle, Left, 0},
+        {"play area", OnPlayArea, Left, 0},
+        {"strip", OnStrip, Right, 0},
+        {"play area", OnPlayArea, Middle, 0},
+        {"title", OnTitle, Left, rt::ShiftKey::Ctrl},
+        {"strip", OnStrip, Right, rt::ShiftKey::Shift | rt::ShiftKey::Alt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.surface << " button " << c.button);
@@ -59,7 +60,7 @@ TEST_F(DraggingTest, TheWindowFollowsThePointerFromEachSurfaceWithAnyButton) {
 }
 
 TEST_F(DraggingTest, AFastMoveOffTheSurfaceAndOffTheScreenKeepsDragging) {
-    pressAt(onTitle);
+    pressAt(OnTitle);
     moveBy(-90000, -2000);  // far off the strip and past the screen's corner
     release();
     EXPECT_EQ(form.Left, 5000 - 90000);
@@ -83,6 +84,8 @@ TEST_F(DraggingTest, NoDragFromControlsThatTakeThePressThemselves) {
         {"the player's name", {15 + 200, 255 + 800}},
         {"the status line", {15 + 1000, 255 + 3200}},
         {"a score", {15 + 300, 255 + 1300}},
+        {"the play area's left border", {5, 255 + 2000}},
+        {"the strip's bottom border", {2000, 247}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,7 +98,7 @@ TEST_F(DraggingTest, NoDragFromControlsThatTakeThePressThemselves) {
 }
 
 TEST_F(DraggingTest, MovingWithoutAPressDoesNothing) {
-    screen = {form.Left + onStrip.x, form.Top + onStrip.y};
+    screen = {form.Left + OnStrip.x, form.Top + OnStrip.y};
     moveBy(300, 150);
     EXPECT_EQ(form.Left, 5000);
 }
@@ -104,7 +107,7 @@ TEST_F(DraggingTest, WithTwoButtonsHeldReleasingEitherEndsTheDrag) {
     for (int first : {Left, Right}) {
         SCOPED_TRACE(first);
         const float left = form.Left;
-        pressAt(onPlayArea, Left);
+        pressAt(OnPlayArea, Left);
         form.mouseDown(Right, 0, atScreen());
         moveBy(300, 0);
         form.mouseUp(first, 0, atScreen());

@@ -1,3 +1,4 @@
+// Tests of the changing face.
 #include "window/face.h"
 
 #include "runtime/convert.h"

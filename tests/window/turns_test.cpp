@@ -1,3 +1,4 @@
+// Tests of the course of a game and of a match.
 #include <algorithm>
 #include <functional>
 
