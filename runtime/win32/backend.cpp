@@ -1,5 +1,6 @@
 #include "runtime/win32/backend.h"
 
+// windows.h first: the other system headers build on it.
 #include <objbase.h>
 #include <windows.h>
 

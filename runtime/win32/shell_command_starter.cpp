@@ -1,5 +1,6 @@
 #include "runtime/win32/shell_command_starter.h"
 
+// windows.h first: the other system headers build on it.
 #include <shellapi.h>
 #include <windows.h>
 
