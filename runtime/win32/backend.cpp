@@ -1,8 +1,9 @@
 #include "runtime/win32/backend.h"
 
-// windows.h first: the other system headers build on it.
+// clang-format off: windows.h first, the other system headers build on it.
 #include <objbase.h>
 #include <windows.h>
+// clang-format on
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,9 @@
 #include "runtime/win32/shell_command_starter.h"
 
-// windows.h first: the other system headers build on it.
+// clang-format off: windows.h first, the other system headers build on it.
 #include <shellapi.h>
 #include <windows.h>
+// clang-format on
 
 #include "runtime/win32/command_line.h"
 #include "runtime/win32/wide_text.h"
