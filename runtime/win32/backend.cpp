@@ -1,8 +1,9 @@
 #include "runtime/win32/backend.h"
 
-// clang-format off: windows.h first, the other system headers build on it.
-#include <objbase.h>
+// windows.h first: the other system headers build on it.
+// clang-format off
 #include <windows.h>
+#include <objbase.h>
 // clang-format on
 
 #include <algorithm>

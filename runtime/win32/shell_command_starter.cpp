@@ -1,8 +1,9 @@
 #include "runtime/win32/shell_command_starter.h"
 
-// clang-format off: windows.h first, the other system headers build on it.
-#include <shellapi.h>
+// windows.h first: the other system headers build on it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
 // clang-format on
 
 #include "runtime/win32/command_line.h"
