@@ -57,12 +57,14 @@ void drawBorder(HDC dc, const PixelRect& outer, Border border) {
     }
 }
 
-// An icon's transparent pixels carry zero alpha, so the mask lets the background show.
-void drawPicture(HDC dc, const DecodedPicture& picture, const PixelRect& to) {
+// At its own pixel size, with its top-left corner at (x, y). An icon's transparent
+// pixels carry zero alpha, so the mask lets the background show.
+void drawPicture(HDC dc, const DecodedPicture& picture, int x, int y) {
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(source, picture.bitmap());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, to.x, to.y, to.w, to.h, source, 0, 0, picture.width(), picture.height(), blend);
+    const int w = picture.width(), h = picture.height();
+    AlphaBlend(dc, x, y, w, h, source, 0, 0, w, h, blend);
     SelectObject(source, previous);
     DeleteDC(source);
 }
@@ -109,7 +111,7 @@ void GdiPainter::paintBox(HDC dc, const rt::PictureBox& box, const PixelRect& ou
         fill(dc, inner, colorRef(box.BackColor));
         // The picture keeps its own pixel size from the inner corner, never scaled.
         if (const DecodedPicture* picture = pictures_.get(box.Picture)) {
-            drawPicture(dc, *picture, {inner.x, inner.y, picture->width(), picture->height()});
+            drawPicture(dc, *picture, inner.x, inner.y);
         }
     }
     if (clipTo(dc, intersect(outer, clip))) drawBorder(dc, outer, box.BorderStyle);
@@ -121,12 +123,11 @@ void GdiPainter::paintBox(HDC dc, const rt::PictureBox& box, const PixelRect& ou
 void GdiPainter::paintImage(HDC dc, const rt::Image& image, const PixelRect& outer,
                             const PixelRect& clip) {
     const PixelRect inner = outer.inset(borderPixels(image.BorderStyle));
-    const DecodedPicture* picture = pictures_.get(image.Picture);
-    if (picture && !inner.empty() && clipTo(dc, intersect(inner, clip))) {
-        const PixelRect to = image.Stretch
-                                 ? inner
-                                 : PixelRect{inner.x, inner.y, picture->width(), picture->height()};
-        drawPicture(dc, *picture, to);
+    const DecodedPicture* picture = image.Stretch
+                                        ? pictures_.scaled(image.Picture, inner.w, inner.h)
+                                        : pictures_.get(image.Picture);
+    if (picture && clipTo(dc, intersect(inner, clip))) {
+        drawPicture(dc, *picture, inner.x, inner.y);
     }
     if (clipTo(dc, intersect(outer, clip))) drawBorder(dc, outer, image.BorderStyle);
 }

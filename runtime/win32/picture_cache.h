@@ -16,12 +16,16 @@ public:
 
     // The decoded picture, or null for the empty picture or one that does not decode.
     const DecodedPicture* get(const rt::Picture& picture);
+    // The picture at width x height, made once per size.
+    const DecodedPicture* scaled(const rt::Picture& picture, int width, int height);
 
 private:
     struct Entry {
         rt::Picture picture;  // keeps the identity alive while it keys the map
         std::unique_ptr<DecodedPicture> decoded;
+        std::map<std::pair<int, int>, std::unique_ptr<DecodedPicture>> sizes;
     };
+    Entry* entry(const rt::Picture& picture);
     const PictureDecoder& decoder_;
     std::map<const void*, Entry> entries_;
 };

@@ -46,6 +46,33 @@ void selectLargestFrame(GpBitmap* bitmap) {
     GdipImageSelectActiveFrame(bitmap, &ids[0], best);
 }
 
+struct GraphicsDelete {
+    void operator()(GpGraphics* g) const { GdipDeleteGraphics(g); }
+};
+
+// An empty top-down 32-bit DIB section, or null.
+std::unique_ptr<DecodedPicture> blankPicture(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!dib) return nullptr;
+    return std::make_unique<DecodedPicture>(dib, width, height, static_cast<std::uint32_t*>(bits));
+}
+
+// GDI+'s view of a picture's own pixels, without copying them.
+std::unique_ptr<GpBitmap, ImageDispose> wrap(const DecodedPicture& picture) {
+    GpBitmap* raw = nullptr;
+    GdipCreateBitmapFromScan0(picture.width(), picture.height(), picture.width() * 4,
+                              PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(picture.bits()), &raw);
+    return std::unique_ptr<GpBitmap, ImageDispose>(raw);
+}
+
 void fail(std::string* error, const char* what, int status) {
     if (error) *error = std::string(what) + " (GDI+ status " + std::to_string(status) + ")";
 }
@@ -85,21 +112,12 @@ std::unique_ptr<DecodedPicture> PictureDecoder::decode(std::span<const unsigned 
     GdipGetImageWidth(bitmap.get(), &width);
     GdipGetImageHeight(bitmap.get(), &height);
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!dib) {
+    auto picture = blankPicture(static_cast<int>(width), static_cast<int>(height));
+    if (!picture) {
         fail(error, "no memory for the decoded picture", OutOfMemory);
         return nullptr;
     }
-    auto picture = std::make_unique<DecodedPicture>(
-        dib, static_cast<int>(width), static_cast<int>(height), static_cast<std::uint32_t*>(bits));
+    void* bits = picture->bits();
 
     // GDI+ writes straight into the DIB section's rows, premultiplied as AlphaBlend wants.
     BitmapData data{};
@@ -118,6 +136,27 @@ std::unique_ptr<DecodedPicture> PictureDecoder::decode(std::span<const unsigned 
     }
     GdipBitmapUnlockBits(bitmap.get(), &data);
     return picture;
+}
+
+std::unique_ptr<DecodedPicture> PictureDecoder::scaled(const DecodedPicture& picture, int width,
+                                                       int height) const {
+    if (!token_ || width <= 0 || height <= 0) return nullptr;
+    auto target = blankPicture(width, height);
+    if (!target) return nullptr;
+    auto source = wrap(picture);
+    auto canvas = wrap(*target);
+    if (!source || !canvas) return nullptr;
+    GpGraphics* raw = nullptr;
+    if (GdipGetImageGraphicsContext(canvas.get(), &raw) != Ok) return nullptr;
+    std::unique_ptr<GpGraphics, GraphicsDelete> graphics(raw);
+    GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
+    GdipSetInterpolationMode(graphics.get(), InterpolationModeNearestNeighbor);
+    // Pixel centres at half coordinates: each target pixel samples the source pixel
+    // under its own centre, not the one under its top-left corner.
+    GdipSetPixelOffsetMode(graphics.get(), PixelOffsetModeHalf);
+    if (GdipDrawImageRectI(graphics.get(), source.get(), 0, 0, width, height) != Ok) return nullptr;
+    graphics.reset();
+    return target;
 }
 
 }  // namespace rt::win32

@@ -26,6 +26,7 @@ public:
     int height() const { return height_; }
     // Premultiplied 0xAARRGGBB.
     std::uint32_t pixel(int x, int y) const { return bits_[y * width_ + x]; }
+    std::uint32_t* bits() const { return bits_; }
 
 private:
     HBITMAP bitmap_;
@@ -46,6 +47,10 @@ public:
     // gives its largest one.
     std::unique_ptr<DecodedPicture> decode(std::span<const unsigned char> bytes,
                                            std::string* error = nullptr) const;
+    // A copy at another size, each pixel taken from the source pixel under its centre
+    // (nearest neighbour, so an icon's transparent pixels stay fully transparent).
+    std::unique_ptr<DecodedPicture> scaled(const DecodedPicture& picture, int width,
+                                           int height) const;
 
 private:
     ULONG_PTR token_ = 0;
