@@ -49,3 +49,9 @@ wait_for_exit() {
     note "the game's process ended (Wine's status $WINE_STATUS)"
     GAME_STATUS=0
 }
+
+# opened_form_of ADDRESS: Wine's shell hands the opener the address in its canonical
+# form, with "/" for an empty path (https://host becomes https://host/).
+opened_form_of() {
+    if [[ $1 =~ ^[a-z]+://[^/]+$ ]]; then printf '%s/' "$1"; else printf '%s' "$1"; fi
+}
