@@ -139,7 +139,8 @@ void GdiPainter::paintLabel(HDC dc, const rt::Label& label, const PixelRect& out
         const std::wstring text = widen(label.Caption);
         const UINT format = DT_WORDBREAK | DT_NOPREFIX | DT_TOP |
                             (label.Alignment == Alignment::Center ? DT_CENTER : DT_LEFT);
-        HGDIOBJ previous = SelectObject(dc, fonts_.get(label.Font));
+        HFONT font = fonts_.get(label.Font);
+        HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
         SetBkMode(dc, TRANSPARENT);
         auto draw = [&](int offset, COLORREF color) {
             RECT rect = rectOf(inner);
@@ -155,7 +156,7 @@ void GdiPainter::paintLabel(HDC dc, const rt::Label& label, const PixelRect& out
             draw(1, GetSysColor(COLOR_3DHILIGHT));
             draw(0, GetSysColor(COLOR_3DSHADOW));
         }
-        SelectObject(dc, previous);
+        if (previous) SelectObject(dc, previous);
     }
     if (clipTo(dc, intersect(outer, clip))) drawBorder(dc, outer, label.BorderStyle);
 }

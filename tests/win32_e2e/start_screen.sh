@@ -20,6 +20,15 @@ grep -q '^WM_NAME([A-Z_]*) = "Kelvoru"$' <<<"$props" || fail "WM_NAME: $(grep WM
 grep -q '^_NET_WM_NAME(UTF8_STRING) = "Kelvoru"$' <<<"$props" || fail "no _NET_WM_NAME \"Kelvoru\""
 grep -q 'Icon (32 x 32)' <<<"$props" || fail "no 32 x 32 _NET_WM_ICON"
 
+# A task-bar button and no frame: a managed normal window that does not skip the task
+# bar, asking the window manager for no decorations.
+xwininfo -id "$GAME_WINDOW" | grep -q 'Override Redirect State: no' || fail "the window is override-redirect"
+kind=$(xprop -id "$GAME_WINDOW" _NET_WM_WINDOW_TYPE _NET_WM_STATE _MOTIF_WM_HINTS)
+grep -q '_NET_WM_WINDOW_TYPE_NORMAL' <<<"$kind" || fail "not a normal window: $kind"
+! grep -q 'SKIP_TASKBAR' <<<"$kind" || fail "the window skips the task bar"
+grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x[0-9a-f]*, 0x[0-9a-f]*, 0x0,' <<<"$kind" ||
+    fail "the window asks for decorations: $(grep MOTIF <<<"$kind")"
+
 # Wine's fonts are not the Linux ones; everything else is compared (see the script).
 compare_outside_text() {
     window_screenshot "$E2E_TMP/window.png"
