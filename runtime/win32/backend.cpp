@@ -1,3 +1,4 @@
+// The Win32 window of a form: its creation, its window procedure and the message loop.
 #include "runtime/win32/backend.h"
 
 // windows.h first: the other system headers build on it.

@@ -1,3 +1,4 @@
+// Reading "start ADDRESS" command lines.
 #include "runtime/win32/command_line.h"
 
 #include <cctype>

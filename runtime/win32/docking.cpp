@@ -1,3 +1,4 @@
+// Keeping top-docked picture boxes at the form's top edge and width.
 #include "runtime/win32/docking.h"
 
 #include "runtime/form.h"

@@ -1,3 +1,4 @@
+// GDI fonts by face name, size, weight, underline and character set.
 #include "runtime/win32/font_cache.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Drawing a form with GDI: fills, pictures, edges, borders and label text.
 #include "runtime/win32/gdi_painter.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The memory bitmap the window is drawn into before its one blit.
 #include "runtime/win32/memory_canvas.h"
 
 namespace rt::win32 {

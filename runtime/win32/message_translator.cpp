@@ -1,3 +1,4 @@
+// Window messages to the model's mouse calls, place and minimised state.
 #include "runtime/win32/message_translator.h"
 
 #include "runtime/form.h"

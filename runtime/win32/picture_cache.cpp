@@ -1,3 +1,4 @@
+// Decoded pictures by identity, and their scaled copies by size.
 #include "runtime/win32/picture_cache.h"
 
 namespace rt::win32 {

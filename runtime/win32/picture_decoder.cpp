@@ -1,3 +1,4 @@
+// GDI+ decoding of the embedded pictures into premultiplied 32-bit bitmaps.
 #include "runtime/win32/picture_decoder.h"
 
 #include <objidl.h>

@@ -1,3 +1,4 @@
+// Twips to pixel rectangles.
 #include "runtime/win32/pixel_geometry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Opening the address of "start ADDRESS" through the shell.
 #include "runtime/win32/shell_command_starter.h"
 
 // windows.h first: the other system headers build on it.

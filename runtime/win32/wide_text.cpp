@@ -1,3 +1,4 @@
+// UTF-8 and UTF-16 conversions for the wide Win32 calls.
 #include "runtime/win32/wide_text.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The performance counter as the model's clock.
 #include "runtime/win32/win32_clock.h"
 
 #include <windows.h>
