@@ -15,6 +15,8 @@ TEST_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream lintian
   binutils-mingw-w64-x86-64
   xvfb xdotool imagemagick openbox i3-wm x11-utils
+  # The Windows executable, cross-built and tested under Wine.
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )
 
 install_missing() {

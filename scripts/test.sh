@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything twice and runs every test suite in both
-# builds: once with assert() kept, once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything three times and runs every test suite in
+# each build: once with assert() kept, once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and cross-built for Windows, under Wine.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
@@ -9,8 +9,13 @@ source "$ROOT/scripts/packages.sh"
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 configure_and_build "$ROOT/build" -DKELVORU_TESTS=ON
 configure_and_build "$ROOT/build-sanitize" -DKELVORU_TESTS=ON -DKELVORU_SANITIZE=ON
+# The Windows executable and its tests under Wine; the Linux build draws the reference.
+configure_and_build "$ROOT/build-windows" -DKELVORU_TESTS=ON \
+    --toolchain "$ROOT/cmake/mingw-w64-x86_64.cmake" -DKELVORU_LINUX_BUILD="$ROOT/build"
 # --timeout is a backstop only: every test sets its own.
-for build in build build-sanitize; do
+status=0
+for build in build build-sanitize build-windows; do
   echo "== tests in $build"
-  ctest --test-dir "$ROOT/$build" --output-on-failure --timeout 300 -j"$(nproc)"
+  ctest --test-dir "$ROOT/$build" --output-on-failure --timeout 300 -j"$(nproc)" || status=1
 done
+exit $status

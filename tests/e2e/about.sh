@@ -7,11 +7,13 @@ source "$(dirname "$0")/board_lib.sh"
 
 address="https://olm-software.ru"
 
-# A recording stand-in for the opener, first on PATH.
+# A recording stand-in for the opener, first on PATH. It takes its time, as a browser
+# starting does, so a game that waited for it would not answer "Назад" in time.
 mkdir -p "$E2E_TMP/bin"
 cat >"$E2E_TMP/bin/xdg-open" <<STANDIN
 #!/bin/sh
 printf '%s\n' "\$#" "\$@" >>"$E2E_TMP/opened"
+sleep 3
 STANDIN
 chmod +x "$E2E_TMP/bin/xdg-open"
 export PATH="$E2E_TMP/bin:$PATH"
@@ -47,7 +49,7 @@ sleep 0.2
 click_in_window 63 209
 wait_until 3 test -s "$E2E_TMP/opened" || fail "the opener was not started"
 sleep 0.2
-[ "$(cat "$E2E_TMP/opened")" = "$(printf '1\n%s' "$address")" ] ||
+[ "$(cat "$E2E_TMP/opened")" = "$(printf '1\n%s' "$(opened_form_of "$address")")" ] ||
     fail "the opener got: $(tr '\n' ' ' <"$E2E_TMP/opened")"
 about_screen_shown || fail "the about screen went away after the address was clicked"
 note "the opener got $address as its one argument"

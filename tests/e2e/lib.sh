@@ -190,3 +190,12 @@ wait_for_exit() {
     GAME_STATUS=0
     wait "$GAME_PID" || GAME_STATUS=$?
 }
+
+# opened_form_of ADDRESS: the address as the desktop's opener receives it.
+opened_form_of() { printf '%s' "$1"; }
+
+# Another host's way of starting the game (tests/win32_e2e/wine_lib.sh runs the Windows
+# executable under Wine): it replaces the helpers above that differ.
+if [ -n "${KELVORU_E2E_HOST_LIB:-}" ]; then
+    source "$KELVORU_E2E_HOST_LIB"
+fi

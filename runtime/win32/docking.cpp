@@ -1,0 +1,19 @@
+// Keeping top-docked picture boxes at the form's top edge and width.
+#include "runtime/win32/docking.h"
+
+#include "runtime/form.h"
+
+namespace rt::win32 {
+
+void applyDocking(rt::Form& form) {
+    for (Control* c : form.children()) {
+        if (c->kind() != ControlKind::PictureBox) continue;
+        auto& box = static_cast<PictureBox&>(*c);
+        if (!box.DockTop) continue;
+        box.Left = 0;
+        box.Top = 0;
+        box.Width = form.Width;
+    }
+}
+
+}  // namespace rt::win32

@@ -1,0 +1,40 @@
+// GDI fonts by face name, size, weight, underline and character set.
+#include "runtime/win32/font_cache.h"
+
+#include <cmath>
+
+#include "runtime/win32/wide_text.h"
+
+namespace rt::win32 {
+
+int fontPixelHeight(float points) {
+    return static_cast<int>(std::lround(static_cast<double>(points) * 96.0 / 72.0));
+}
+
+FontCache::~FontCache() {
+    for (auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+HFONT FontCache::get(const rt::Font& font) {
+    Key key{font.name, font.sizePoints, font.bold, font.underline, font.charset};
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+
+    LOGFONTW spec{};
+    spec.lfHeight = -fontPixelHeight(font.sizePoints);  // negative: the characters' height
+    spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    spec.lfUnderline = font.underline ? TRUE : FALSE;
+    spec.lfCharSet = font.charset == rt::Charset::Cyrillic ? RUSSIAN_CHARSET : ANSI_CHARSET;
+    spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    spec.lfQuality = DEFAULT_QUALITY;
+    spec.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    const std::wstring face = widen(font.name);
+    lstrcpynW(spec.lfFaceName, face.c_str(), LF_FACESIZE);
+
+    HFONT made = CreateFontIndirectW(&spec);
+    if (made) fonts_.emplace(std::move(key), made);
+    return made;
+}
+
+}  // namespace rt::win32

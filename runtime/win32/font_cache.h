@@ -1,0 +1,34 @@
+// The GDI fonts of the labels, made once per face, size, weight, underline and
+// character set, and freed together.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "runtime/appearance.h"
+
+namespace rt::win32 {
+
+// A point size as the pixel height of the characters at 96 dpi (9 pt -> 12 px).
+int fontPixelHeight(float points);
+
+class FontCache {
+public:
+    FontCache() = default;
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The font by its face name; where the face is missing the system substitutes the
+    // nearest one it has for the character set. Null only when GDI refuses.
+    HFONT get(const rt::Font& font);
+
+private:
+    using Key = std::tuple<std::string, float, bool, bool, rt::Charset>;
+    std::map<Key, HFONT> fonts_;
+};
+
+}  // namespace rt::win32

@@ -1,0 +1,33 @@
+// The decoded form of each picture the controls hold, decoded once and kept by the
+// picture's identity for as long as the window lives.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "runtime/picture.h"
+#include "runtime/win32/picture_decoder.h"
+
+namespace rt::win32 {
+
+class PictureCache {
+public:
+    explicit PictureCache(const PictureDecoder& decoder) : decoder_(decoder) {}
+
+    // The decoded picture, or null for the empty picture or one that does not decode.
+    const DecodedPicture* get(const rt::Picture& picture);
+    // The picture at width x height, made once per size.
+    const DecodedPicture* scaled(const rt::Picture& picture, int width, int height);
+
+private:
+    struct Entry {
+        rt::Picture picture;  // keeps the identity alive while it keys the map
+        std::unique_ptr<DecodedPicture> decoded;
+        std::map<std::pair<int, int>, std::unique_ptr<DecodedPicture>> sizes;
+    };
+    Entry* entry(const rt::Picture& picture);
+    const PictureDecoder& decoder_;
+    std::map<const void*, Entry> entries_;
+};
+
+}  // namespace rt::win32

@@ -1,0 +1,31 @@
+// Opening the address of "start ADDRESS" through the shell.
+#include "runtime/win32/shell_command_starter.h"
+
+// windows.h first: the other system headers build on it.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+
+#include "runtime/win32/command_line.h"
+#include "runtime/win32/wide_text.h"
+
+namespace rt::win32 {
+
+double ShellCommandStarter::Shell(std::string_view commandLine, int /*windowStyle*/) {
+    const std::optional<std::string> address = startAddress(commandLine);
+    if (!address) return 0;
+    const std::wstring file = widen(*address);
+
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    // The shell may finish on a thread of its own; no error box if nothing opens it.
+    info.fMask = SEE_MASK_ASYNCOK | SEE_MASK_FLAG_NO_UI;
+    info.lpFile = file.c_str();
+    // The hidden window style hides the command's own window, which there is none of
+    // here; the page itself opens the way the user's opener shows pages.
+    info.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExW(&info) ? 1 : 0;
+}
+
+}  // namespace rt::win32

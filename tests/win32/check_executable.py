@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Reads Kelvoru.exe back with pefile: a Win32 GUI application that imports only the
+system's DLLs, with one 32 x 32 256-colour icon and the version block.
+
+    check_executable.py Kelvoru.exe
+"""
+import struct
+import sys
+
+import pefile
+
+# DLLs every Windows installation has; nothing of the compiler's runtime is among them.
+SYSTEM_DLLS = {
+    "kernel32.dll", "user32.dll", "gdi32.dll", "gdiplus.dll", "msimg32.dll", "ole32.dll",
+    "shell32.dll", "shlwapi.dll", "msvcrt.dll", "advapi32.dll", "comctl32.dll",
+}
+VERSION_STRINGS = {
+    "CompanyName": "OLM SOFTWARE",
+    "ProductName": "Kelvoru",
+    "FileVersion": "8.00",
+    "ProductVersion": "8.00",
+    "InternalName": "Kelvoru",
+    "OriginalFilename": "Kelvoru.exe",
+}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def resources_of(pe, type_id):
+    for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if entry.id == type_id:
+            for name in entry.directory.entries:
+                for language in name.directory.entries:
+                    data = language.data.struct
+                    yield pe.get_data(data.OffsetToData, data.Size)
+
+
+def main(path):
+    pe = pefile.PE(path)
+    check(pe.FILE_HEADER.Machine == pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"], "not x86_64")
+    check(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
+          "not a Windows GUI application")
+
+    imports = sorted(e.dll.decode().lower() for e in pe.DIRECTORY_ENTRY_IMPORT)
+    print("imports:", " ".join(imports))
+    others = [d for d in imports if d not in SYSTEM_DLLS]
+    check(not others, f"imports DLLs that are not the system's: {others}")
+
+    groups = list(resources_of(pe, pefile.RESOURCE_TYPE["RT_GROUP_ICON"]))
+    check(len(groups) == 1, f"{len(groups)} icon groups, not one")
+    if groups:
+        _, kind, count = struct.unpack_from("<HHH", groups[0])
+        check(kind == 1 and count == 1, f"the icon group has {count} images")
+        if count:
+            w, h, colours, _, planes, bits = struct.unpack_from("<BBBBHH", groups[0], 6)
+            print(f"icon: {w or 256} x {h or 256}, {bits} bits per pixel")
+            check((w, h, bits) == (32, 32, 8), f"the icon is {w} x {h} at {bits} bits, not 32 x 32 at 8")
+    images = list(resources_of(pe, pefile.RESOURCE_TYPE["RT_ICON"]))
+    check(len(images) == 1, f"{len(images)} icon images, not one")
+    if images:
+        header_size, w, h2, planes, bits = struct.unpack_from("<IiiHH", images[0])
+        check((w, h2 // 2, bits) == (32, 32, 8), f"the icon image is {w} x {h2 // 2} at {bits} bits")
+
+    check(hasattr(pe, "VS_FIXEDFILEINFO"), "no version block")
+    if hasattr(pe, "VS_FIXEDFILEINFO"):
+        fixed = pe.VS_FIXEDFILEINFO[0]
+        for what, ms, ls in (("file", fixed.FileVersionMS, fixed.FileVersionLS),
+                             ("product", fixed.ProductVersionMS, fixed.ProductVersionLS)):
+            numeric = f"{ms >> 16}.{ms & 0xFFFF}.{ls >> 16}.{ls & 0xFFFF}"
+            print(f"{what} version: {numeric}")
+            check(numeric == "8.0.0.0", f"the numeric {what} version is {numeric}")
+        check(fixed.FileType == 1, "the file type is not an application")
+        check(fixed.FileOS == 4, "not made for 32-bit Windows (VOS__WINDOWS32)")
+        tables = {}
+        for info in pe.FileInfo[0] if pe.FileInfo else []:
+            if info.Key == b"StringFileInfo":
+                for table in info.StringTable:
+                    tables[table.LangID.decode().upper()] = {
+                        k.decode(): v.decode() for k, v in table.entries.items()}
+        print("string tables:", ", ".join(tables))
+        check(list(tables) == ["040904B0"], f"string tables {list(tables)}, not 040904B0")
+        strings = tables.get("040904B0", {})
+        for key, value in VERSION_STRINGS.items():
+            check(strings.get(key) == value, f"{key} is {strings.get(key)!r}, not {value!r}")
+
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

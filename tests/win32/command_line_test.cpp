@@ -1,0 +1,28 @@
+// Which command lines name an address to open.
+#include "runtime/win32/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StartAddress, OnlyStartWithAnAddressOpensIt) {
+    struct Case {
+        const char* line;
+        std::optional<std::string> address;
+    } cases[] = {
+        {"start https://olm-software.ru", "https://olm-software.ru"},
+        {"  START\thttps://a.example/x?y=1  ", "https://a.example/x?y=1"},
+        {"start a b", "a b"},  // one thing to open, blanks and all
+        {"start", std::nullopt},
+        {"start   ", std::nullopt},
+        {"starthttps://a.example", std::nullopt},
+        {"cmd /c start https://a.example", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(rt::win32::startAddress(c.line), c.address);
+    }
+}
+
+}  // namespace

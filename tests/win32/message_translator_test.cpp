@@ -1,0 +1,188 @@
+// The message translator fed with synthetic messages, as the window procedure gives them.
+#include "runtime/win32/message_translator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runtime/clock.h"
+#include "runtime/form.h"
+#include "runtime/mouse.h"
+
+namespace {
+
+class FakeHost : public rt::win32::HostWindow {
+public:
+    void captureMouse() override { ++captures, captured = true; }
+    void releaseMouse() override { ++releases, captured = false; }
+    bool minimised() const override { return iconic; }
+    bool altHeld() const override { return alt; }
+
+    int captures = 0, releases = 0;
+    bool captured = false, iconic = false, alt = false;
+};
+
+struct MouseCall {
+    char what;  // 'd', 'm', 'u'
+    int button, shift;
+    float x, y;
+};
+
+// A 100 x 100 px form at screen (200, 100) with one 40 x 20 px strip at (10, 10) that
+// drags the form the way the game's title strip does.
+class TranslatorTest : public ::testing::Test {
+protected:
+    TranslatorTest() : form("form", clock), strip(form.create<rt::PictureBox>(form, "strip")) {
+        form.Width = form.Height = 100 * 15.0f;
+        form.Left = 200 * 15.0f, form.Top = 100 * 15.0f;
+        strip.Left = strip.Top = 10 * 15.0f;
+        strip.Width = 40 * 15.0f, strip.Height = 20 * 15.0f;
+        strip.MouseDown = [this](int b, int s, float x, float y) {
+            calls.push_back({'d', b, s, x, y});
+            dragging = true, dragX = x, dragY = y;
+        };
+        strip.MouseMove = [this](int b, int s, float x, float y) {
+            calls.push_back({'m', b, s, x, y});
+            if (!dragging) return;
+            form.Left += x - dragX;
+            form.Top += y - dragY;
+        };
+        strip.MouseUp = [this](int b, int s, float x, float y) {
+            calls.push_back({'u', b, s, x, y});
+            dragging = false;
+        };
+    }
+
+    bool send(UINT message, int screenX, int screenY, WPARAM wParam = 0) {
+        return translator.translate(message, wParam, 0, POINT{screenX, screenY});
+    }
+    void reportPlace(int x, int y, UINT flags = 0) {
+        WINDOWPOS place{};
+        place.x = x, place.y = y, place.flags = flags | SWP_NOSIZE;
+        translator.translate(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&place), {});
+    }
+    float leftPx() const { return form.Left / 15; }
+    float topPx() const { return form.Top / 15; }
+
+    rt::ManualClock clock;
+    rt::Form form;
+    rt::PictureBox& strip;
+    FakeHost host;
+    rt::win32::MessageTranslator translator{form, host};
+    std::vector<MouseCall> calls;
+    bool dragging = false;
+    float dragX = 0, dragY = 0;
+};
+
+TEST_F(TranslatorTest, PressMoveReleaseAreMeasuredFromTheMessagesScreenPosition) {
+    EXPECT_TRUE(send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON));
+    EXPECT_EQ(host.captures, 1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].button, rt::MouseButton::Left);
+    EXPECT_FLOAT_EQ(calls[0].x, 5 * 15);  // (215 - 200) - 10 px from the strip's corner
+    EXPECT_FLOAT_EQ(calls[0].y, 2 * 15);
+
+    // Outside the strip the moves and the release still go to it.
+    send(WM_MOUSEMOVE, 215, 112, MK_LBUTTON);
+    send(WM_LBUTTONUP, 215, 112);
+    EXPECT_EQ(host.releases, 1);
+    EXPECT_FALSE(host.captured);
+    EXPECT_EQ(form.buttonsHeld(), 0);
+    EXPECT_EQ(calls.back().what, 'u');
+}
+
+TEST_F(TranslatorTest, ABurstOfQueuedMovesTakesTheWindowExactlyAsFarAsThePointer) {
+    send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON);
+    // No place reported back in between, as when the moves were queued before the
+    // window moved: each is still measured at its own screen position.
+    for (int i = 1; i <= 50; ++i) send(WM_MOUSEMOVE, 215 + 3 * i, 112 + 2 * i, MK_LBUTTON);
+    EXPECT_FLOAT_EQ(leftPx(), 350);
+    EXPECT_FLOAT_EQ(topPx(), 200);
+    send(WM_LBUTTONUP, 365, 212);
+    EXPECT_FLOAT_EQ(leftPx(), 350);
+}
+
+TEST_F(TranslatorTest, ThePlaceTheSystemReportsIsTheOneLaterMovesAreMeasuredFrom) {
+    send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON);
+    send(WM_MOUSEMOVE, 225, 112, MK_LBUTTON);
+    ASSERT_FLOAT_EQ(leftPx(), 210);
+    // A window manager clamps the move: the window stays at 205.
+    reportPlace(205, 100);
+    EXPECT_FLOAT_EQ(leftPx(), 205);
+    send(WM_MOUSEMOVE, 230, 112, MK_LBUTTON);
+    EXPECT_FLOAT_EQ(leftPx(), 215);  // the pressed point under the pointer again
+}
+
+TEST_F(TranslatorTest, PlacesThatAreNotMovesAreNotTaken) {
+    reportPlace(300, 300, SWP_NOMOVE);
+    EXPECT_FLOAT_EQ(leftPx(), 200);
+    host.iconic = true;
+    reportPlace(-32000, -32000);
+    EXPECT_FLOAT_EQ(leftPx(), 200);
+    EXPECT_FLOAT_EQ(topPx(), 100);
+}
+
+TEST_F(TranslatorTest, ALostCaptureReleasesThePressOnThePressedControlOnce) {
+    send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON);
+    send(WM_MOUSEMOVE, 400, 300, MK_LBUTTON);
+    const float left = form.Left;
+    EXPECT_TRUE(send(WM_CAPTURECHANGED, 0, 0));
+    EXPECT_EQ(form.buttonsHeld(), 0);
+    ASSERT_EQ(calls.back().what, 'u');
+    EXPECT_FALSE(dragging);
+    // Later moves with no button held no longer drag.
+    send(WM_MOUSEMOVE, 500, 400);
+    EXPECT_EQ(form.Left, left);
+    // Losing a capture we no longer need changes nothing.
+    const std::size_t seen = calls.size();
+    EXPECT_FALSE(send(WM_CAPTURECHANGED, 0, 0));
+    EXPECT_EQ(calls.size(), seen);
+}
+
+TEST_F(TranslatorTest, TheCaptureIsTakenOnceForSeveralButtonsAndReleasedWithTheLast) {
+    send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON);
+    send(WM_RBUTTONDOWN, 215, 112, MK_LBUTTON | MK_RBUTTON);
+    EXPECT_EQ(host.captures, 1);
+    send(WM_LBUTTONUP, 215, 112, MK_RBUTTON);
+    EXPECT_TRUE(host.captured);
+    send(WM_RBUTTONUP, 215, 112);
+    EXPECT_FALSE(host.captured);
+}
+
+TEST_F(TranslatorTest, ButtonsAndShiftKeysMapToTheModels) {
+    struct Case {
+        UINT down;
+        WPARAM keys;
+        bool alt;
+        int button, shift;
+    } cases[] = {
+        {WM_LBUTTONDOWN, 0, false, rt::MouseButton::Left, 0},
+        {WM_RBUTTONDOWN, MK_SHIFT, false, rt::MouseButton::Right, rt::ShiftKey::Shift},
+        {WM_MBUTTONDOWN, MK_CONTROL, true, rt::MouseButton::Middle,
+         rt::ShiftKey::Ctrl | rt::ShiftKey::Alt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        calls.clear();
+        host.alt = c.alt;
+        send(c.down, 215, 112, c.keys);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].button, c.button);
+        EXPECT_EQ(calls[0].shift, c.shift);
+        send(c.down + 1, 215, 112);  // the matching WM_xBUTTONUP
+    }
+}
+
+TEST_F(TranslatorTest, MinimisingAndRestoringShowInWindowState) {
+    translator.translate(WM_SIZE, SIZE_MINIMIZED, 0, {});
+    EXPECT_EQ(form.WindowState, 1);
+    translator.translate(WM_SIZE, SIZE_RESTORED, 0, {});
+    EXPECT_EQ(form.WindowState, 0);
+}
+
+TEST_F(TranslatorTest, CloseUnloadsTheForm) {
+    EXPECT_TRUE(send(WM_CLOSE, 0, 0));
+    EXPECT_TRUE(form.unloaded());
+}
+
+}  // namespace

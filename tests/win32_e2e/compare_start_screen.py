@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Compares the Windows start screen with the Linux reference picture outside the text.
+
+    compare_start_screen.py WINDOW.png REFERENCE.png BACKGROUND.jpg
+
+Every pixel outside the labels' text and the title strip's 14 x 14 icon must be equal,
+except where the reference shows the background photograph itself: two JPEG decoders
+(libjpeg-turbo on Linux, the system codec on Windows) may upsample its colour planes
+differently, so there each channel may differ by up to BACKGROUND_TOLERANCE. The icon
+is a nearest-neighbour reduction of a 32 x 32 face, whose pixels depend on where each
+library samples; it is checked for showing the face instead.
+"""
+import subprocess
+import sys
+
+WIDTH, HEIGHT = 246, 248
+BACKGROUND_TOLERANCE = 48
+PLAY_AREA_INNER = (1, 17)  # where the background's top-left pixel shows
+
+# Labels shown at start, as (container's inner origin in window pixels, Left, Top,
+# Width, Height in twips, border pixels): only their inner area holds text.
+TEXT_AREAS = [
+    ((1, 1), 240, 0, 645, 255, 0),  # lblVer
+    ((1, 17), 120, 2640, 615, 375, 0),  # cmd1
+    ((1, 17), 2880, 2640, 735, 375, 0),  # Label1
+    ((1, 17), 30, 3120, 3585, 255, 2),  # lblStatus, whose sunken edge is compared
+    ((1, 17), 120, 720, 495, 375, 0),  # lblNPiop
+    ((1, 17), 2880, 720, 735, 375, 0),  # lblNComp
+    ((1, 17), 0, 1080, 705, 615, 0),  # lbl1
+    ((1, 17), 2910, 1080, 825, 615, 0),  # lbl2
+]
+TITLE_ICON = (1, 1, 15, 15)  # Image1: x0, y0, x1, y1
+
+
+def px(twips):
+    return int(twips / 15 + 0.5)
+
+
+def rgb(path, size=None):
+    args = ["convert", path]
+    if size:
+        args += ["-crop", f"{size[0]}x{size[1]}+0+0", "+repage"]
+    data = subprocess.run(args + ["-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    return data
+
+
+def main(window_path, reference_path, background_path):
+    window, reference = rgb(window_path), rgb(reference_path)
+    if len(window) != len(reference) or len(window) != WIDTH * HEIGHT * 3:
+        print(f"sizes differ: {len(window) // 3} and {len(reference) // 3} pixels")
+        return 1
+    background = rgb(background_path)
+    bg_width = 250
+
+    rects = []
+    for (ox, oy), left, top, width, height, border in TEXT_AREAS:
+        rects.append((ox + px(left) + border, oy + px(top) + border,
+                      ox + px(left + width) - border, oy + px(top + height) - border))
+    rects.append(TITLE_ICON)
+
+    exact = exact_bad = on_background = background_bad = worst = 0
+    for y in range(HEIGHT):
+        for x in range(WIDTH):
+            if any(x0 <= x < x1 and y0 <= y < y1 for x0, y0, x1, y1 in rects):
+                continue
+            i = 3 * (y * WIDTH + x)
+            w, r = window[i:i + 3], reference[i:i + 3]
+            bx, by = x - PLAY_AREA_INNER[0], y - PLAY_AREA_INNER[1]
+            shows_background = (0 <= bx < bg_width and 0 <= by < 250 and
+                                r == background[3 * (by * bg_width + bx):3 * (by * bg_width + bx) + 3])
+            if shows_background:
+                on_background += 1
+                d = max(abs(a - b) for a, b in zip(w, r))
+                worst = max(worst, d)
+                background_bad += d > BACKGROUND_TOLERANCE
+            else:
+                exact += 1
+                if w != r:
+                    exact_bad += 1
+                    if exact_bad <= 10:
+                        print(f"  ({x}, {y}): {tuple(w)} where the reference has {tuple(r)}")
+    print(f"{exact} pixels compared exactly, {exact_bad} differ; "
+          f"{on_background} pixels of the background photograph, largest difference {worst}, "
+          f"{background_bad} beyond {BACKGROUND_TOLERANCE}")
+
+    x0, y0, x1, y1 = TITLE_ICON
+    blue = sum(1 for y in range(y0, y1) for x in range(x0, x1)
+               if tuple(window[3 * (y * WIDTH + x):3 * (y * WIDTH + x) + 3]) == (0, 0, 255))
+    corner = tuple(window[3 * (y0 * WIDTH + x0):3 * (y0 * WIDTH + x0) + 3])
+    print(f"title icon: {blue} pure blue pixels, corner {corner}")
+    icon_ok = blue >= 10 and corner == (128, 128, 128)
+    return 0 if exact_bad == 0 and background_bad == 0 and icon_ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:4]))

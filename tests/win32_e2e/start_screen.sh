@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Kelvoru.exe under Wine at start: a 246 x 248 window centred on the screen, titled
+# "Kelvoru", with an icon, and showing the start screen of the Linux renderer in every
+# pixel where no text is drawn.
+source "$(dirname "$0")/../e2e/lib.sh"
+
+[ -x "${KELVORU_RENDER_START:-}" ] || fail "KELVORU_RENDER_START does not name the Linux renderer (configure with -DKELVORU_LINUX_BUILD=...)"
+"$KELVORU_RENDER_START" "$E2E_TMP/reference.png"
+
+start_xvfb
+start_game
+
+read -r x y w h < <(window_geometry)
+note "window at $x,$y, $w x $h"
+[ "$w $h" = "246 248" ] || fail "the window is $w x $h, not 246 x 248"
+[ "$x $y" = "$(((SCREEN_W - 246) / 2)) $(((SCREEN_H - 248) / 2))" ] || fail "the window at $x,$y is not centred"
+
+props=$(xprop -id "$GAME_WINDOW" WM_NAME _NET_WM_NAME _NET_WM_ICON)
+grep -q '^WM_NAME([A-Z_]*) = "Kelvoru"$' <<<"$props" || fail "WM_NAME: $(grep WM_NAME <<<"$props")"
+grep -q '^_NET_WM_NAME(UTF8_STRING) = "Kelvoru"$' <<<"$props" || fail "no _NET_WM_NAME \"Kelvoru\""
+grep -q 'Icon (32 x 32)' <<<"$props" || fail "no 32 x 32 _NET_WM_ICON"
+
+# A task-bar button and no frame: a managed normal window that does not skip the task
+# bar, asking the window manager for no decorations.
+xwininfo -id "$GAME_WINDOW" | grep -q 'Override Redirect State: no' || fail "the window is override-redirect"
+kind=$(xprop -id "$GAME_WINDOW" _NET_WM_WINDOW_TYPE _NET_WM_STATE _MOTIF_WM_HINTS)
+grep -q '_NET_WM_WINDOW_TYPE_NORMAL' <<<"$kind" || fail "not a normal window: $kind"
+! grep -q 'SKIP_TASKBAR' <<<"$kind" || fail "the window skips the task bar"
+grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x[0-9a-f]*, 0x[0-9a-f]*, 0x0,' <<<"$kind" ||
+    fail "the window asks for decorations: $(grep MOTIF <<<"$kind")"
+
+# Wine's fonts are not the Linux ones; everything else is compared (see the script).
+compare_outside_text() {
+    window_screenshot "$E2E_TMP/window.png"
+    python3 "$(dirname "$0")/compare_start_screen.py" "$E2E_TMP/window.png" "$E2E_TMP/reference.png" \
+        "$(dirname "$0")/../../assets/background.jpg" >"$E2E_TMP/comparison.txt"
+}
+if ! wait_until 5 compare_outside_text; then
+    cp "$E2E_TMP/window.png" "${E2E_KEEP:-/tmp}/kelvoru-wine-window.png" 2>/dev/null || true
+    cat "$E2E_TMP/comparison.txt" >&2
+    fail "the window differs from the reference picture outside the text"
+fi
+note "$(cat "$E2E_TMP/comparison.txt")"

@@ -1,0 +1,57 @@
+# The end-to-end helpers for the Windows executable under Wine. lib.sh sources this when
+# KELVORU_E2E_HOST_LIB names it, so the Linux scenarios run unchanged against Kelvoru.exe.
+#
+#   KELVORU_BIN   Kelvoru.exe
+#   WINEPREFIX    the suite's prefix, made by tests/wine/make_prefix.sh
+
+need_tools wine wineserver
+[ -d "${WINEPREFIX:-}" ] || fail "WINEPREFIX does not name the tests' Wine prefix"
+
+# The prefix's processes (wineserver, explorer) are ours; end them with the scenario,
+# before its X server goes.
+eval "linux_e2e_cleanup() $(declare -f e2e_cleanup | tail -n +2)"
+e2e_cleanup() {
+    local status=$?
+    wineserver -k 2>/dev/null || true
+    (exit "$status")
+    linux_e2e_cleanup
+}
+trap e2e_cleanup EXIT
+
+# start_game: runs Kelvoru.exe under Wine and waits for its window; sets GAME_PID (the
+# Windows process itself: wine execs into it) and GAME_WINDOW.
+start_game() {
+    [ -f "${KELVORU_BIN:-}" ] || fail "KELVORU_BIN does not name Kelvoru.exe"
+    # A server left from another scenario would still speak to that scenario's display.
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wine "$KELVORU_BIN" >"$E2E_TMP/game.log" 2>&1 &
+    GAME_PID=$!
+    E2E_PIDS+=("$GAME_PID")
+    wait_until 30 game_window_shown || fail "no Kelvoru window showed"
+    GAME_WINDOW=$(xdotool search --onlyvisible --name '^Kelvoru$' | head -n1)
+}
+
+# wait_for_exit SECONDS: waits for the game's process to end and its window to go. The
+# status Wine hands back is no witness of how the program ended, so the end of the
+# process is: GAME_STATUS is 0 once it has ended, and WINE_STATUS keeps what Wine said.
+GAME_STATUS=""
+WINE_STATUS=""
+wait_for_exit() {
+    local deadline=$((SECONDS + $1))
+    while [ -e "/proc/$GAME_PID" ] && [ "$(awk '{ print $3 }' "/proc/$GAME_PID/stat" 2>/dev/null)" != Z ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the game was still running after $1 s"
+        sleep 0.05
+    done
+    WINE_STATUS=0
+    wait "$GAME_PID" || WINE_STATUS=$?
+    ! game_window_shown || fail "the process ended but a Kelvoru window is still shown"
+    note "the game's process ended (Wine's status $WINE_STATUS)"
+    GAME_STATUS=0
+}
+
+# opened_form_of ADDRESS: Wine's shell hands the opener the address in its canonical
+# form, with "/" for an empty path (https://host becomes https://host/).
+opened_form_of() {
+    if [[ $1 =~ ^[a-z]+://[^/]+$ ]]; then printf '%s/' "$1"; else printf '%s' "$1"; fi
+}
