@@ -29,6 +29,18 @@ e2e_cleanup() {
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         kill "${E2E_PIDS[i]}" 2>/dev/null || true
     done
+    # Bounded: whatever has not ended a few seconds after TERM is named and killed.
+    local pid deadline=$((SECONDS + 5))
+    for pid in "${E2E_PIDS[@]}"; do
+        while kill -0 "$pid" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ] &&
+            [ "$SECONDS" -lt "$deadline" ]; do
+            sleep 0.05
+        done
+        if kill -0 "$pid" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; then
+            echo "cleanup: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) did not end on TERM" >&2
+            kill -KILL "$pid" 2>/dev/null || true
+        fi
+    done
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         wait "${E2E_PIDS[i]}" 2>/dev/null || true
     done
