@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "runtime/sdl/failure.h"
+#include "runtime/failure.h"
 
 namespace rt {
 class Form;

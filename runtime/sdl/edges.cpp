@@ -16,18 +16,6 @@ void drawBevel(SDL_Renderer* renderer, const PixelRect& r, Color topLeft, Color 
 
 }  // namespace
 
-int borderPixels(Border border) {
-    switch (border) {
-        case Border::None:
-            return 0;
-        case Border::Single:
-            return 1;
-        case Border::Sunken:
-            return 2;
-    }
-    return 0;
-}
-
 void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color color) {
     if (r.empty()) return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

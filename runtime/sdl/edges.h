@@ -2,14 +2,11 @@
 #pragma once
 
 #include "runtime/appearance.h"
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 
 struct SDL_Renderer;
 
 namespace rt::sdl {
-
-// Border width in whole pixels.
-int borderPixels(rt::Border border);
 
 void fillRect(SDL_Renderer* renderer, const PixelRect& r, rt::Color color);
 

@@ -6,29 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <optional>
+
+#include "runtime/start_command.h"
 
 extern char** environ;
 
 namespace rt::sdl {
 namespace {
-
-// The address of "start ADDRESS", if that is what the command line says.
-std::optional<std::string> startAddress(std::string_view line) {
-    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
-    constexpr std::string_view verb = "start";
-    if (line.size() <= verb.size() || !isBlank(line[verb.size()])) return std::nullopt;
-    for (std::size_t i = 0; i < verb.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(line[i])) != verb[i]) return std::nullopt;
-    }
-    line.remove_prefix(verb.size());
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    return std::string(line);
-}
 
 // Runs in the intermediate child: starts the opener in a session of its own and
 // reports through the exit status whether it started.
@@ -60,7 +46,7 @@ std::optional<std::string> startAddress(std::string_view line) {
 
 double HostCommandStarter::Shell(std::string_view commandLine, int /*windowStyle*/) {
     const std::optional<std::string> address = startAddress(commandLine);
-    if (!address || address->empty()) return 0;
+    if (!address) return 0;
 
     // Two generations: the intermediate child exits at once and is reaped here, so the
     // opener belongs to init and leaves no zombie however long it runs.

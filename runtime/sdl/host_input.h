@@ -29,7 +29,7 @@
 #include <optional>
 
 #include "runtime/form.h"
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 #include "runtime/sdl/x_events.h"
 
 union SDL_Event;

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "runtime/form.h"
-#include "runtime/sdl/docking.h"
+#include "runtime/docking.h"
 #include "runtime/sdl/font_cache.h"
 #include "runtime/sdl/font_choice.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/sdl/picture_cache.h"
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 #include "runtime/sdl/resources_check.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/text_renderer.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "runtime/appearance.h"
-#include "runtime/sdl/failure.h"
+#include "runtime/failure.h"
 
 struct SDL_Surface;
 

@@ -3,7 +3,7 @@
 // stacking order up, clipped to its inner area.
 #pragma once
 
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 
 struct SDL_Renderer;
 

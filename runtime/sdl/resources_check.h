@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "runtime/sdl/failure.h"
+#include "runtime/failure.h"
 
 namespace rt {
 class Form;

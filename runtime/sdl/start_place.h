@@ -1,7 +1,7 @@
 // Where the window first shows on the screen.
 #pragma once
 
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 
 namespace rt::sdl {
 

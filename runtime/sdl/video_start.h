@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "runtime/sdl/failure.h"
+#include "runtime/failure.h"
 
 namespace rt::sdl {
 

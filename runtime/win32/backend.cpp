@@ -13,14 +13,14 @@
 #include <string>
 
 #include "runtime/form.h"
-#include "runtime/win32/docking.h"
+#include "runtime/docking.h"
 #include "runtime/win32/font_cache.h"
 #include "runtime/win32/gdi_painter.h"
 #include "runtime/win32/memory_canvas.h"
 #include "runtime/win32/message_translator.h"
 #include "runtime/win32/picture_cache.h"
 #include "runtime/win32/picture_decoder.h"
-#include "runtime/win32/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 #include "runtime/win32/wide_text.h"
 
 namespace rt::win32 {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "runtime/win32/failure.h"
+#include "runtime/failure.h"
 
 namespace rt {
 class Form;

@@ -31,18 +31,6 @@ void fill(HDC dc, const PixelRect& r, COLORREF color) {
     FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-int borderPixels(Border border) {
-    switch (border) {
-        case Border::None:
-            return 0;
-        case Border::Single:
-            return 1;
-        case Border::Sunken:
-            return 2;
-    }
-    return 0;
-}
-
 void drawBorder(HDC dc, const PixelRect& outer, Border border) {
     if (outer.empty()) return;
     RECT rect = rectOf(outer);

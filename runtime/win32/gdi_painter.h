@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "runtime/win32/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 
 namespace rt {
 class Form;

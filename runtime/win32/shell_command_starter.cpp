@@ -7,7 +7,7 @@
 #include <shellapi.h>
 // clang-format on
 
-#include "runtime/win32/command_line.h"
+#include "runtime/start_command.h"
 #include "runtime/win32/wide_text.h"
 
 namespace rt::win32 {

@@ -11,7 +11,7 @@
 
 #include "runtime/appearance.h"
 #include "runtime/sdl/offscreen_canvas.h"
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 
 namespace testing_canvas {
 
@@ -43,14 +43,14 @@ inline bool near(rt::Color a, rt::Color b, int tolerance = 0) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-inline rt::sdl::PixelRect onCanvas(const rt::sdl::OffscreenCanvas& canvas,
-                                   const rt::sdl::PixelRect& area) {
-    return rt::sdl::intersect(area, {0, 0, canvas.width(), canvas.height()});
+inline rt::PixelRect onCanvas(const rt::sdl::OffscreenCanvas& canvas,
+                                   const rt::PixelRect& area) {
+    return rt::intersect(area, {0, 0, canvas.width(), canvas.height()});
 }
 
 // The smallest rectangle holding every pixel of `area` (cut to the canvas) that matches.
-inline std::optional<rt::sdl::PixelRect> inkBox(const rt::sdl::OffscreenCanvas& canvas,
-                                                rt::sdl::PixelRect area,
+inline std::optional<rt::PixelRect> inkBox(const rt::sdl::OffscreenCanvas& canvas,
+                                                rt::PixelRect area,
                                                 const std::function<bool(rt::Color)>& matches) {
     area = onCanvas(canvas, area);
     int x0 = area.right(), y0 = area.bottom(), x1 = area.x - 1, y1 = area.y - 1;
@@ -61,10 +61,10 @@ inline std::optional<rt::sdl::PixelRect> inkBox(const rt::sdl::OffscreenCanvas& 
         }
     }
     if (x1 < x0) return std::nullopt;
-    return rt::sdl::PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return rt::PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-inline int count(const rt::sdl::OffscreenCanvas& canvas, rt::sdl::PixelRect area,
+inline int count(const rt::sdl::OffscreenCanvas& canvas, rt::PixelRect area,
                  const std::function<bool(rt::Color)>& matches) {
     area = onCanvas(canvas, area);
     int n = 0;
@@ -80,9 +80,7 @@ namespace rt {
 inline std::ostream& operator<<(std::ostream& os, const Color& c) {
     return os << "rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
 }
-}  // namespace rt
-namespace rt::sdl {
 inline std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
     return os << r.w << "x" << r.h << "+" << r.x << "+" << r.y;
 }
-}  // namespace rt::sdl
+}  // namespace rt

@@ -7,7 +7,7 @@
 
 #include <deque>
 
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 
 namespace hostevents {
 
@@ -18,7 +18,7 @@ class EventMaker {
 public:
     // A pointer event at (x, y) in the window, with the window's corner at `window`
     // on the screen.
-    SDL_Event pointer(int type, int x, int y, rt::sdl::PixelPoint window, unsigned button = 0,
+    SDL_Event pointer(int type, int x, int y, rt::PixelPoint window, unsigned button = 0,
                       unsigned state = 0, Window on = GameWindow) {
         XEvent e{};
         e.type = type;
@@ -36,18 +36,18 @@ public:
         }
         return wrap(e);
     }
-    SDL_Event press(int x, int y, rt::sdl::PixelPoint window, unsigned button = Button1) {
+    SDL_Event press(int x, int y, rt::PixelPoint window, unsigned button = Button1) {
         return pointer(ButtonPress, x, y, window, button);
     }
-    SDL_Event release(int x, int y, rt::sdl::PixelPoint window, unsigned button = Button1) {
+    SDL_Event release(int x, int y, rt::PixelPoint window, unsigned button = Button1) {
         return pointer(ButtonRelease, x, y, window, button);
     }
-    SDL_Event motion(int x, int y, rt::sdl::PixelPoint window) {
+    SDL_Event motion(int x, int y, rt::PixelPoint window) {
         return pointer(MotionNotify, x, y, window);
     }
     // Where the window now is: `synthetic` for the manager's report in screen
     // coordinates, otherwise the server's, in the parent.
-    SDL_Event configure(rt::sdl::PixelPoint at, bool synthetic) {
+    SDL_Event configure(rt::PixelPoint at, bool synthetic) {
         XEvent e{};
         e.type = ConfigureNotify;
         e.xconfigure.send_event = synthetic;
@@ -56,7 +56,7 @@ public:
         e.xconfigure.width = 246, e.xconfigure.height = 248;
         return wrap(e);
     }
-    SDL_Event reparent(Window parent, rt::sdl::PixelPoint at) {
+    SDL_Event reparent(Window parent, rt::PixelPoint at) {
         XEvent e{};
         e.type = ReparentNotify;
         e.xreparent.event = e.xreparent.window = GameWindow;

@@ -12,7 +12,7 @@
 namespace {
 
 using hostevents::EventMaker;
-using rt::sdl::PixelPoint;
+using rt::PixelPoint;
 
 class RecordingHost final : public rt::sdl::HostWindow {
 public:

@@ -9,7 +9,7 @@
 namespace {
 
 using rt::Color;
-using rt::sdl::PixelRect;
+using rt::PixelRect;
 using testing_canvas::inkBox;
 using testing_canvas::near;
 using testing_canvas::Rgba;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using rt::sdl::PixelPoint;
+using rt::PixelPoint;
 
 TEST(VideoDriver, WithAnXDisplayItIsAlwaysX11ShortOfAChosenDisplayLessDriver) {
     struct Case {
@@ -50,7 +50,7 @@ TEST(VideoDriver, WithoutAnXDisplayItSaysWhatIsMissing) {
 
 TEST(StartPlace, CentredWhereItFitsWithTheTitleStripAndItsButtonsInReachWhereNot) {
     struct Case {
-        rt::sdl::PixelRect screen;
+        rt::PixelRect screen;
         PixelPoint expected;
     } cases[] = {
         {{0, 0, 1024, 768}, {389, 260}},

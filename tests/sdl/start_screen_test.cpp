@@ -15,7 +15,7 @@
 namespace {
 
 using rt::Color;
-using rt::sdl::PixelRect;
+using rt::PixelRect;
 using testing_canvas::count;
 using testing_canvas::inkBox;
 using testing_canvas::near;
@@ -52,7 +52,7 @@ protected:
     // Where a control lies on the window, in pixels.
     static PixelRect rectOf(const rt::Control& c) {
         const rt::Point o = w().form().origin(c);
-        return rt::sdl::pixelRect(o.x, o.y, c.Width, c.Height);
+        return rt::pixelRect(o.x, o.y, c.Width, c.Height);
     }
     static rt::sdl::SurfacePtr decoded(const char* name) {
         const auto& file = assets::picture(name);
@@ -144,7 +144,7 @@ TEST_F(StartScreenTest, TheBackgroundShowsAtNaturalSizeFromThePlayAreasInnerCorn
 
 TEST_F(StartScreenTest, TheNineEmptyCellsShowOnlyTheirSunkenEdgesAndTheFrameAroundThem) {
     auto background = decoded("background.jpg");
-    const rt::sdl::PixelRect frame = rectOf(w().Image2);
+    const rt::PixelRect frame = rectOf(w().Image2);
     EXPECT_EQ(frame, (PixelRect{51, 59, 140, 145}));
     const auto expectSunken = [](const PixelRect& r) {
         EXPECT_EQ(at(r.x, r.y), rt::SystemColor::ButtonShadow);

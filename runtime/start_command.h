@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace rt::win32 {
+namespace rt {
 
 // The ADDRESS of "start ADDRESS" (the verb in any case, blanks around it ignored),
 // or nothing when the line says anything else or names no address.
 std::optional<std::string> startAddress(std::string_view commandLine);
 
-}  // namespace rt::win32
+}  // namespace rt

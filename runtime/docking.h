@@ -5,11 +5,11 @@ namespace rt {
 class Form;
 }
 
-namespace rt::sdl {
+namespace rt {
 
 // Writes the docked boxes' Left, Top and Width, so that drawing and the model's
 // mouse routing see the same place. Call after the form's size is known and
 // before each drawing.
 void applyDocking(rt::Form& form);
 
-}  // namespace rt::sdl
+}  // namespace rt

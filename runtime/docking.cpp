@@ -1,9 +1,8 @@
-// Keeping top-docked picture boxes at the form's top edge and width.
-#include "runtime/win32/docking.h"
+#include "runtime/docking.h"
 
 #include "runtime/form.h"
 
-namespace rt::win32 {
+namespace rt {
 
 void applyDocking(rt::Form& form) {
     for (Control* c : form.children()) {
@@ -16,4 +15,4 @@ void applyDocking(rt::Form& form) {
     }
 }
 
-}  // namespace rt::win32
+}  // namespace rt

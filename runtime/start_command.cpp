@@ -1,9 +1,9 @@
 // Reading "start ADDRESS" command lines.
-#include "runtime/win32/command_line.h"
+#include "runtime/start_command.h"
 
 #include <cctype>
 
-namespace rt::win32 {
+namespace rt {
 
 std::optional<std::string> startAddress(std::string_view line) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -20,4 +20,4 @@ std::optional<std::string> startAddress(std::string_view line) {
     return std::string(line);
 }
 
-}  // namespace rt::win32
+}  // namespace rt

@@ -1,5 +1,5 @@
 // Which command lines name an address to open.
-#include "runtime/win32/command_line.h"
+#include "runtime/start_command.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(StartAddress, OnlyStartWithAnAddressOpensIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(rt::win32::startAddress(c.line), c.address);
+        EXPECT_EQ(rt::startAddress(c.line), c.address);
     }
 }
 

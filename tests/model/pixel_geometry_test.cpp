@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 
 namespace {
 
-using rt::sdl::PixelRect;
-using rt::sdl::pixelRect;
+using rt::PixelRect;
+using rt::pixelRect;
 
 TEST(PixelGeometry, EachEdgeRoundsToTheNearestPixel) {
     struct Case {
@@ -50,7 +50,7 @@ TEST(PixelGeometry, PlacesBeyondTheIntRangeAreHeldAtItsEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.twips);
-        EXPECT_EQ(rt::sdl::pixelEdge(c.twips), c.pixel);
+        EXPECT_EQ(rt::pixelEdge(c.twips), c.pixel);
     }
     // A rectangle spanning the whole range keeps a size that fits an int.
     EXPECT_EQ(pixelRect(-1e30f, 0, 2e30f, 15).w, Max);

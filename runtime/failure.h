@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace rt::sdl {
+namespace rt {
 
 struct Failure {
     std::string what;    // "no display to open", "cannot decode the picture face0.ico: ..."
     std::string remedy;  // what the user can do, e.g. the Debian package to install
 };
 
-}  // namespace rt::sdl
+}  // namespace rt

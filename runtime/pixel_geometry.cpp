@@ -1,4 +1,4 @@
-#include "runtime/sdl/pixel_geometry.h"
+#include "runtime/pixel_geometry.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "runtime/appearance.h"
 
-namespace rt::sdl {
+namespace rt {
 
 namespace {
 
@@ -43,4 +43,4 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-}  // namespace rt::sdl
+}  // namespace rt

@@ -1,7 +1,11 @@
 // Twips to pixels, at 15 twips per pixel, rounding each edge to the nearest pixel.
 #pragma once
 
-namespace rt::win32 {
+#include <algorithm>
+
+#include "runtime/appearance.h"
+
+namespace rt {
 
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -13,7 +17,8 @@ struct PixelRect {
 };
 
 // The pixel edge nearest to a twip coordinate; halves round up, so a shift by
-// whole pixels never changes a rectangle's pixel size.
+// whole pixels never changes a rectangle's pixel size. A place beyond the int
+// range is held at its nearest end; NaN gives 0.
 int pixelEdge(float twips);
 
 // The pixels covered by a rectangle given in twips: each edge rounded on its own.
@@ -21,4 +26,12 @@ PixelRect pixelRect(float leftTwips, float topTwips, float widthTwips, float hei
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b);
 
-}  // namespace rt::win32
+// How many pixels wide a border is.
+inline int borderPixels(Border border) { return pixelEdge(borderTwips(border)); }
+
+struct PixelPoint {
+    int x = 0, y = 0;
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+}  // namespace rt
