@@ -19,7 +19,7 @@
 #include "runtime/sdl/scene_snapshot.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/sdl_host_window.h"
-#include "runtime/sdl/start_place.h"
+#include "runtime/start_place.h"
 #include "runtime/sdl/text_renderer.h"
 #include "runtime/sdl/video_start.h"
 

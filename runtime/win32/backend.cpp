@@ -21,6 +21,7 @@
 #include "runtime/win32/picture_cache.h"
 #include "runtime/win32/picture_decoder.h"
 #include "runtime/pixel_geometry.h"
+#include "runtime/start_place.h"
 #include "runtime/win32/wide_text.h"
 
 namespace rt::win32 {
@@ -165,8 +166,9 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
     const PixelRect size = pixelRect(0, 0, f.Width, f.Height);
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int x = work.left + (work.right - work.left - size.w) / 2;
-    const int y = work.top + (work.bottom - work.top - size.h) / 2;
+    const PixelPoint place =
+        startPlace({work.left, work.top, work.right - work.left, work.bottom - work.top}, size.w,
+                   size.h);
 
     canvas = std::make_unique<MemoryCanvas>(size.w, size.h);
     if (!canvas->ready())
@@ -177,7 +179,7 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
     // and the minimise box lets the task bar minimise and restore it.
     const std::wstring caption = widen(f.Caption);
     window = CreateWindowExW(WS_EX_APPWINDOW, WindowClass, caption.c_str(),
-                             WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, x, y, size.w, size.h, nullptr,
+                             WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, place.x, place.y, size.w, size.h, nullptr,
                              nullptr, instance, this);
     if (!window) return Failure{lastError("cannot create the window"), "restart Windows"};
     RECT placed;

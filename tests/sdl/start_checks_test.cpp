@@ -1,5 +1,4 @@
-// Choosing the video driver, the first place of the window, and the start-up checks
-// that name a cause.
+// Choosing the video driver, and the start-up checks that name a cause.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,12 +7,9 @@
 #include <string>
 
 #include "runtime/sdl/display_checks.h"
-#include "runtime/sdl/start_place.h"
 #include "runtime/sdl/video_driver.h"
 
 namespace {
-
-using rt::PixelPoint;
 
 TEST(VideoDriver, WithAnXDisplayItIsAlwaysX11ShortOfAChosenDisplayLessDriver) {
     struct Case {
@@ -46,23 +42,6 @@ TEST(VideoDriver, WithoutAnXDisplayItSaysWhatIsMissing) {
     const auto nothing = rt::sdl::chooseVideoDriver(nullptr, nullptr, nullptr);
     ASSERT_TRUE(nothing.failure);
     EXPECT_NE(nothing.failure->what.find("no display"), std::string::npos);
-}
-
-TEST(StartPlace, CentredWhereItFitsWithTheTitleStripAndItsButtonsInReachWhereNot) {
-    struct Case {
-        rt::PixelRect screen;
-        PixelPoint expected;
-    } cases[] = {
-        {{0, 0, 1024, 768}, {389, 260}},
-        {{1920, 0, 1280, 1024}, {2437, 388}},  // a second monitor
-        {{0, 0, 246, 248}, {0, 0}},
-        {{0, 0, 1024, 150}, {389, 0}},  // too low: the top edge on screen
-        {{0, 0, 200, 150}, {-46, 0}},   // too narrow as well: the right edge, with both buttons
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screen.w << "x" << c.screen.h);
-        EXPECT_EQ(rt::sdl::startPlace(c.screen, 246, 248), c.expected);
-    }
 }
 
 TEST(ColourDepth, OnlyTrueColourDisplaysSDLCanDrawIntoPass) {

@@ -1,6 +1,6 @@
-#include "runtime/sdl/start_place.h"
+#include "runtime/start_place.h"
 
-namespace rt::sdl {
+namespace rt {
 
 PixelPoint startPlace(const PixelRect& screen, int width, int height) {
     const int x = width <= screen.w ? screen.x + (screen.w - width) / 2 : screen.right() - width;
@@ -8,4 +8,4 @@ PixelPoint startPlace(const PixelRect& screen, int width, int height) {
     return {x, y};
 }
 
-}  // namespace rt::sdl
+}  // namespace rt
