@@ -16,7 +16,7 @@
 #include "runtime/sdl/picture_cache.h"
 #include "runtime/pixel_geometry.h"
 #include "runtime/sdl/resources_check.h"
-#include "runtime/sdl/scene_snapshot.h"
+#include "runtime/scene_snapshot.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/sdl_host_window.h"
 #include "runtime/start_place.h"

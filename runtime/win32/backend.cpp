@@ -21,6 +21,7 @@
 #include "runtime/win32/picture_cache.h"
 #include "runtime/win32/picture_decoder.h"
 #include "runtime/pixel_geometry.h"
+#include "runtime/scene_snapshot.h"
 #include "runtime/start_place.h"
 #include "runtime/win32/wide_text.h"
 
@@ -73,7 +74,7 @@ struct Backend::State : HostWindow {
     HWND window = nullptr;
 
     rt::Form* form = nullptr;
-    bool dirty = true;  // the form may show something the screen does not
+    std::string drawnScene;  // what the memory bitmap shows
     bool minimiseSent = false;
 
     ~State() {
@@ -84,6 +85,8 @@ struct Backend::State : HostWindow {
     std::optional<Failure> start(rt::Form& f);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void applyWindowRequests();
+    // Draws the form into the memory bitmap when what it shows has changed.
+    void paintIfChanged();
     DWORD waitTimeoutMs() const;
 
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -115,11 +118,7 @@ LRESULT Backend::State::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(window, &ps);
-            if (dirty) {
-                applyDocking(*form);
-                painter.paint(canvas->dc(), *form);
-                dirty = false;
-            }
+            paintIfChanged();
             canvas->blitTo(dc);
             EndPaint(window, &ps);
             return 0;
@@ -131,10 +130,7 @@ LRESULT Backend::State::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     const DWORD at = GetMessagePos();
     const POINT screen{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-    if (input->translate(message, wParam, lParam, screen)) {
-        dirty = true;
-        if (message == WM_CLOSE) return 0;
-    }
+    if (input->translate(message, wParam, lParam, screen) && message == WM_CLOSE) return 0;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -193,9 +189,7 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
     if (auto failed = checkPictures(f, decoder, seen)) return failed;
 
     applyWindowRequests();
-    applyDocking(f);
-    painter.paint(canvas->dc(), f);
-    dirty = false;
+    paintIfChanged();
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     return std::nullopt;
@@ -215,7 +209,16 @@ void Backend::State::applyWindowRequests() {
     } else if (form->WindowState != 1) {
         minimiseSent = false;
     }
-    if (dirty) InvalidateRect(window, nullptr, FALSE);
+    applyDocking(*form);
+    if (sceneSnapshot(*form) != drawnScene) InvalidateRect(window, nullptr, FALSE);
+}
+
+void Backend::State::paintIfChanged() {
+    applyDocking(*form);
+    std::string scene = sceneSnapshot(*form);
+    if (scene == drawnScene) return;
+    painter.paint(canvas->dc(), *form);
+    drawnScene = std::move(scene);
 }
 
 DWORD Backend::State::waitTimeoutMs() const {
@@ -246,7 +249,7 @@ int Backend::run() {
             DispatchMessageW(&msg);
         }
         if (form.unloaded()) break;
-        if (form.timers().runDue() > 0) s.dirty = true;
+        form.timers().runDue();
         if (form.unloaded()) break;
         // One window move and one drawing for everything handled in this pass.
         s.applyWindowRequests();

@@ -1,4 +1,4 @@
-#include "runtime/sdl/scene_snapshot.h"
+#include "runtime/scene_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +52,9 @@ TEST(SceneSnapshot, ChangesExactlyWhenTheDrawingWould) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scene scene;
-        const std::string before = rt::sdl::sceneSnapshot(scene.form);
+        const std::string before = rt::sceneSnapshot(scene.form);
         c.change(scene);
-        EXPECT_EQ(rt::sdl::sceneSnapshot(scene.form) != before, c.shows);
+        EXPECT_EQ(rt::sceneSnapshot(scene.form) != before, c.shows);
     }
 }
 

@@ -1,10 +1,10 @@
-#include "runtime/sdl/scene_snapshot.h"
+#include "runtime/scene_snapshot.h"
 
 #include <cstring>
 
 #include "runtime/form.h"
 
-namespace rt::sdl {
+namespace rt {
 namespace {
 
 class Writer {
@@ -71,4 +71,4 @@ std::string sceneSnapshot(const rt::Form& form) {
     return w.take();
 }
 
-}  // namespace rt::sdl
+}  // namespace rt

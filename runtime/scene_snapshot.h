@@ -8,8 +8,8 @@ namespace rt {
 class Form;
 }
 
-namespace rt::sdl {
+namespace rt {
 
 std::string sceneSnapshot(const rt::Form& form);
 
-}  // namespace rt::sdl
+}  // namespace rt
