@@ -16,6 +16,11 @@ TEST_PACKAGES=(
   binutils-mingw-w64-x86-64
   xvfb xdotool imagemagick openbox i3-wm x11-utils
 )
+# The desktop benchmark (bench/run.sh): its private X server and the X extensions its
+# probes watch and click through.
+BENCH_PACKAGES=(
+  xvfb libx11-dev libxdamage-dev libxtst-dev
+)
 
 install_missing() {
   local missing=()
