@@ -1,7 +1,7 @@
 // The smallest window a developer would write with the game's libraries, to measure the
-// game against: borderless, SDL's software renderer with no OpenGL, one JPEG through
-// SDL_image, one Cyrillic line through SDL_ttf in a font found by fontconfig, drawn
-// before it shows, then asleep in SDL_WaitEventTimeout and redrawn every 4 s.
+// game against: borderless, shown as it is made, SDL's software renderer with no OpenGL,
+// one JPEG through SDL_image, one Cyrillic line through SDL_ttf in a font found by
+// fontconfig, then asleep in SDL_WaitEventTimeout and redrawn every 4 s.
 //
 //   baseline_window PICTURE.jpg
 #include <SDL.h>
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
     SDL_Window* window =
         SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
-                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+                         SDL_WINDOW_BORDERLESS);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : NULL;
     SDL_Texture* picture = renderer ? IMG_LoadTexture(renderer, argv[1]) : NULL;
     char* file = fontFile();
@@ -64,7 +64,6 @@ int main(int argc, char** argv) {
     }
     const SDL_Rect textAt = {8, 8, line->w, line->h};
     draw(renderer, picture, text, textAt);
-    SDL_ShowWindow(window);
 
     Uint64 nextRedraw = SDL_GetTicks64() + RedrawMs;
     for (;;) {

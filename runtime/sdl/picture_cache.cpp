@@ -34,15 +34,34 @@ constexpr std::size_t MaxSizesPerPicture = 128;
 
 }  // namespace
 
-PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
+PictureCache::Entry* PictureCache::decoded(const rt::Picture& picture) {
     if (picture.empty()) return nullptr;
     auto found = entries_.find(picture.identity());
     if (found == entries_.end()) {
-        Entry e{picture, decodePicture(picture), nullptr, {}};
-        if (e.surface) e.texture = textureOf(renderer_, e.surface.get());
+        Entry e{picture, nullptr, {}, nullptr, {}};
+        e.surface = decodePicture(picture, &e.error);
         found = entries_.emplace(picture.identity(), std::move(e)).first;
     }
-    return found->second.texture ? &found->second : nullptr;
+    return &found->second;
+}
+
+PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
+    Entry* e = decoded(picture);
+    if (!e || !e->surface) return nullptr;
+    if (!e->texture) e->texture = textureOf(renderer_, e->surface.get());
+    return e->texture ? e : nullptr;
+}
+
+bool PictureCache::decodes(const rt::Picture& picture, std::string* error) {
+    const Entry* e = decoded(picture);
+    if (!e || e->surface) return true;
+    if (error) *error = e->error;
+    return false;
+}
+
+SDL_Surface* PictureCache::surface(const rt::Picture& picture) {
+    Entry* e = decoded(picture);
+    return e ? e->surface.get() : nullptr;
 }
 
 PictureTexture PictureCache::get(const rt::Picture& picture) {
