@@ -16,6 +16,7 @@ SurfacePtr decodePicture(const rt::Picture& picture, std::string* error = nullpt
 struct PictureTexture {
     SDL_Texture* texture = nullptr;  // nullptr: draws nothing
     int width = 0, height = 0;       // natural size in pixels
+    bool opaque = false;             // no pixel lets what is beneath show through
 };
 
 class PictureCache {
@@ -39,6 +40,7 @@ private:
         SurfacePtr surface;
         std::string error;   // why `surface` is missing
         TexturePtr texture;  // made when first drawn
+        bool opaque = false;
         std::map<std::pair<int, int>, TexturePtr> scaled;
     };
     Entry* decoded(const rt::Picture& picture);  // nullptr for the empty picture
