@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0 || !(IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG)) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0 ||
+        !(IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG)) {
         fprintf(stderr, "baseline_window: %s\n", SDL_GetError());
         return 1;
     }

@@ -6,8 +6,8 @@
 //
 //   flight_figures ABOUT_X ABOUT_Y BACK_X BACK_Y PROGRAM [ARGS...]   (window pixels)
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/select.h>
@@ -81,7 +81,8 @@ static void flight(Game* g, const char* name, int x, int y) {
     for (int i = 1; i < frames && i < Capacity; ++i) {
         if (times[i] - times[i - 1] > longestGap) longestGap = times[i] - times[i - 1];
     }
-    const double flightMs = frames ? times[(frames < Capacity ? frames : Capacity) - 1] - clicked : 0;
+    const double flightMs =
+        frames ? times[(frames < Capacity ? frames : Capacity) - 1] - clicked : 0;
     printf("%s %d %.2f %.1f %.3f\n", name, frames, longestGap, flightMs, (cpu1 - cpu0) / 1e6);
 }
 

@@ -65,10 +65,10 @@ std::optional<Failure> VideoSession::open() {
             return Failure{"cannot start SDL's " + choice.driver + " video driver: " + why,
                            "unset SDL_VIDEODRIVER to play in a window"};
         }
-        return Failure{std::string("the X display DISPLAY=") + display + " does not answer (" +
-                           why + ")",
-                       "start the game inside the desktop session that DISPLAY names, or set "
-                       "DISPLAY to a running X server"};
+        return Failure{
+            std::string("the X display DISPLAY=") + display + " does not answer (" + why + ")",
+            "start the game inside the desktop session that DISPLAY names, or set "
+            "DISPLAY to a running X server"};
     }
     sdl_ = true;
     if (choice.noWindow) {
