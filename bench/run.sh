@@ -43,10 +43,11 @@ row() {
     read -r -a g < <(summary "$6" "$4")
     awk -v l="$1" -v u="$2" -v f="$3" -v bm="${b[0]}" -v bl="${b[1]}" -v bh="${b[2]}" \
         -v gm="${g[0]}" -v gl="${g[1]}" -v gh="${g[2]}" 'BEGIN {
-        bs = sprintf(f " %s (" f "-" f ")", bm, u, bl, bh)
-        gs = sprintf(f " %s (" f "-" f ")", gm, u, gl, gh)
+        us = u == "" ? "" : " " u
+        bs = sprintf(f "%s (" f "-" f ")", bm, us, bl, bh)
+        gs = sprintf(f "%s (" f "-" f ")", gm, us, gl, gh)
         r = bm > 0 ? sprintf("%.2f x", gm / bm) : "-"
-        printf "%-34s %-26s %-26s %s\n", l, bs, gs, r }'
+        printf "%-42s %-26s %-26s %s\n", l, bs, gs, r }'
 }
 
 echo "Kelvoru beside a minimal SDL2 window: $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
@@ -56,11 +57,11 @@ for i in $(seq "$RUNS"); do
     "$PROBES/start_figures" "${BASELINE[@]}" >>"$TMP/baseline"
     "$PROBES/start_figures" "$GAME" >>"$TMP/game"
 done
-printf '%-34s %-26s %-26s %s\n' "" "minimal SDL2 window" "Kelvoru" "Kelvoru / window"
+printf '%-42s %-26s %-26s %s\n' "" "minimal SDL2 window" "Kelvoru" "Kelvoru / window"
 row "exec -> window mapped" ms "%.1f" 1 "$TMP/baseline" "$TMP/game"
 row "resident memory 2 s after mapping" MiB "%.1f" 2 "$TMP/baseline" "$TMP/game"
 row "threads" "" "%d" 3 "$TMP/baseline" "$TMP/game"
-row "context switches in 20 s untouched" "" "%d" 4 "$TMP/baseline" "$TMP/game"
+row "wake-ups (context switches) in 20 s" "" "%d" 4 "$TMP/baseline" "$TMP/game"
 row "CPU in 20 s untouched" ms "%.2f" 5 "$TMP/baseline" "$TMP/game"
 
 # The about screen: "About" at (217, 205) in the window, "Back" at (129, 229).
@@ -76,10 +77,11 @@ flight_row() {
     read -r -a back < <(grep '^back ' "$TMP/flights" | cut -d' ' -f2- >"$TMP/back"; summary "$TMP/back" "$4")
     awk -v l="$1" -v u="$2" -v f="$3" -v om="${out[0]}" -v ol="${out[1]}" -v oh="${out[2]}" \
         -v bm="${back[0]}" -v bl="${back[1]}" -v bh="${back[2]}" 'BEGIN {
-        printf "%-34s %-26s %s\n", l, sprintf(f " %s (" f "-" f ")", om, u, ol, oh),
-            sprintf(f " %s (" f "-" f ")", bm, u, bl, bh) }'
+        us = u == "" ? "" : " " u
+        printf "%-42s %-26s %s\n", l, sprintf(f "%s (" f "-" f ")", om, us, ol, oh),
+            sprintf(f "%s (" f "-" f ")", bm, us, bl, bh) }'
 }
-printf '%-34s %-26s %s\n' "" "fly-out" "fly-back"
+printf '%-42s %-26s %s\n' "" "fly-out" "fly-back"
 flight_row "frames drawn, click to last" "" "%d" 1
 flight_row "longest gap between two frames" ms "%.1f" 2
 flight_row "click to last frame" ms "%.0f" 3
@@ -88,5 +90,5 @@ flight_row "CPU of the flight" ms "%.1f" 4
 for f in out back; do awk '{ print 100 * $4 / $3 }' "$TMP/$f" >"$TMP/$f-share"; done
 read -r -a o < <(summary "$TMP/out-share" 1)
 read -r -a b < <(summary "$TMP/back-share" 1)
-printf '%-34s %-26s %s\n' "CPU share of one core" "$(printf '%.1f %% (%.1f-%.1f)' "${o[@]}")" \
+printf '%-42s %-26s %s\n' "CPU share of one core" "$(printf '%.1f %% (%.1f-%.1f)' "${o[@]}")" \
     "$(printf '%.1f %% (%.1f-%.1f)' "${b[@]}")"
