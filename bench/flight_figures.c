@@ -10,7 +10,6 @@
 #include <X11/extensions/Xdamage.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/select.h>
 
 #include "launch.h"
 #include "process_figures.h"
@@ -23,17 +22,6 @@ typedef struct {
     pid_t pid;
     int originX, originY;  // the window's place on the root
 } Game;
-
-// Waits up to `ms` for an X event; false on timeout.
-static int eventWithin(Display* display, double ms) {
-    if (XPending(display)) return 1;
-    if (ms <= 0) return 0;
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(ConnectionNumber(display), &readable);
-    struct timeval t = {(time_t)(ms / 1e3), (suseconds_t)((ms - (time_t)(ms / 1e3) * 1e3) * 1e3)};
-    return select(ConnectionNumber(display) + 1, &readable, NULL, NULL, &t) > 0;
-}
 
 // Takes every event until none has come for `quietMs`; returns the damaged frames seen
 // and fills `times` (up to `capacity`) with when each arrived.

@@ -43,9 +43,9 @@ static long windowPid(Display* display, Window window) {
     return pid;
 }
 
-// Waits up to `ms` for an X event to be readable; false on timeout.
-static int waitForEvent(Display* display, double ms) {
+int eventWithin(Display* display, double ms) {
     if (XPending(display)) return 1;
+    if (ms <= 0) return 0;
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(ConnectionNumber(display), &readable);
@@ -75,7 +75,7 @@ Launched launchAndWaitForMap(Display* display, char* const argv[], double timeou
     const double deadline = started + timeoutMs;
     while (!out.window) {
         const double left = deadline - nowMs();
-        if (left <= 0 || !waitForEvent(display, left)) break;
+        if (left <= 0 || !eventWithin(display, left)) break;
         XEvent e;
         XNextEvent(display, &e);
         if (e.type != MapNotify) continue;

@@ -15,6 +15,8 @@ typedef struct {
 double nowMs(void);
 // Sleeps until the monotonic time `ms`.
 void sleepUntilMs(double ms);
+// Waits up to `ms` for an X event to be readable; false on timeout.
+int eventWithin(Display* display, double ms);
 
 // Starts argv[0] with argv and waits, up to `timeoutMs`, for a window of its own
 // (_NET_WM_PID) to map on the root: the root's SubstructureNotify is selected before
