@@ -49,7 +49,7 @@ struct Backend::State {
 
     std::string drawnScene;
     bool exposed = true;        // the window's pixels must be drawn whether or not anything changed
-    bool paintWaiting = false;  // a change from the mouse waits for the next display frame
+    bool paintWaiting = false;  // a change between timer ticks waits for the next display frame
     double lastPaintMs = -1e9;
 
     double nowMs() const { return static_cast<double>(SDL_GetTicks64()); }
