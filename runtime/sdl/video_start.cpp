@@ -52,8 +52,8 @@ std::optional<Failure> VideoSession::open() {
     // A click that focuses the window is a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // SDL opens an X input method, and Xlib parses its compose table (5,700 lines for
-    // UTF-8 locales) on the spot: a quarter of the time to the first showing. The game reads no
-    // typed text, so the table it is given is empty.
+    // UTF-8 locales) on the spot: a quarter of the time to the first showing. The game
+    // reads no typed text, so the table it is given is empty.
     int initialised;
     {
         ScopedEnvironment noComposeTable("XCOMPOSEFILE", "/dev/null");
