@@ -18,6 +18,11 @@ TEST_PACKAGES=(
   # The Windows executable, cross-built and tested under Wine.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )
+# The desktop benchmark (bench/run.sh): its private X server and the X extensions its
+# probes watch and click through.
+BENCH_PACKAGES=(
+  xvfb libx11-dev libxdamage-dev libxtst-dev
+)
 
 install_missing() {
   local missing=()

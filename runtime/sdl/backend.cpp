@@ -49,14 +49,14 @@ struct Backend::State {
 
     std::string drawnScene;
     bool exposed = true;        // the window's pixels must be drawn whether or not anything changed
-    bool paintWaiting = false;  // a change waits for the next display frame
+    bool paintWaiting = false;  // a change between timer ticks waits for the next display frame
     double lastPaintMs = -1e9;
 
     double nowMs() const { return static_cast<double>(SDL_GetTicks64()); }
 
     std::optional<Failure> start(rt::Form& f);
     std::optional<Failure> openWindow(rt::Form& f);
-    void paintIfChanged();
+    void paintIfChanged(bool timerTicked = false);
     int waitTimeoutMs() const;
 };
 
@@ -102,12 +102,10 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
 
     applyDocking(f);
     if (f.Load) f.Load();
-    if (auto failed = checkResources(f, fontChooser, fonts)) return failed;
-    if (!f.Icon.empty()) {
-        if (SurfacePtr icon = decodePicture(f.Icon)) SDL_SetWindowIcon(window.get(), icon.get());
-    }
-
     pictures = std::make_unique<PictureCache>(renderer.get());
+    if (auto failed = checkResources(f, fontChooser, fonts, *pictures)) return failed;
+    if (SDL_Surface* icon = pictures->surface(f.Icon)) SDL_SetWindowIcon(window.get(), icon);
+
     text = std::make_unique<TextRenderer>(renderer.get(), fontChooser, fonts);
     painter = std::make_unique<Painter>(renderer.get(), *pictures, *text);
 
@@ -117,13 +115,16 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
     return std::nullopt;
 }
 
-void Backend::State::paintIfChanged() {
+// What a timer's tick changed is drawn at once: ticks are at least 15 ms apart, and a
+// display's frame (16.7 ms at 60 Hz) would drop one step in nine of a 15 ms animation.
+// The frame limit is for bursts of mouse moves, which come far faster.
+void Backend::State::paintIfChanged(bool timerTicked) {
     applyDocking(*form);
     std::string scene = sceneSnapshot(*form);
     paintWaiting = false;
     if (!exposed && scene == drawnScene) return;
     const double now = nowMs();
-    if (now - lastPaintMs < frameMs) {
+    if (!timerTicked && now - lastPaintMs < frameMs) {
         paintWaiting = true;
         return;
     }
@@ -172,11 +173,11 @@ int Backend::run() {
             while (!form.unloaded() && SDL_PollEvent(&e)) s.input->handle(e);
         }
         if (form.unloaded()) break;
-        form.timers().runDue();
+        const bool ticked = form.timers().runDue() > 0;
         if (form.unloaded()) break;
         s.input->applyRequests();
         if (s.input->takeExposed()) s.exposed = true;
-        s.paintIfChanged();
+        s.paintIfChanged(ticked);
     }
     return 0;
 }

@@ -1,9 +1,9 @@
-// Opened fonts, one per file, face, pixel size and underline.
+// Opened font files, one per file and face, set to the size and underline of each use.
 #pragma once
 
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "runtime/sdl/font_choice.h"
 #include "runtime/sdl/sdl_handles.h"
@@ -12,13 +12,20 @@ namespace rt::sdl {
 
 class FontCache {
 public:
-    // The font at `pixelSize` pixels per em; nullptr when the file will not load,
-    // with the reason in `error` if given. Needs TTF_Init.
+    // The face at `pixelSize` pixels per em, underlined or not, until the next call;
+    // nullptr when the file will not load, with the reason in `error` if given.
+    // Needs TTF_Init.
     _TTF_Font* open(const FontFace& face, int pixelSize, bool underline,
                     std::string* error = nullptr);
 
 private:
-    std::map<std::tuple<std::string, int, int, bool>, FontPtr> fonts_;
+    // A file is read and parsed once; changing the size costs only SDL_ttf's glyph cache.
+    struct Opened {
+        FontPtr font;
+        int pixelSize = 0;
+        bool underline = false;
+    };
+    std::map<std::pair<std::string, int>, Opened> fonts_;
 };
 
 }  // namespace rt::sdl

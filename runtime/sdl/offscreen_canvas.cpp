@@ -63,8 +63,8 @@ std::optional<Failure> OffscreenCanvas::open() {
         return Failure{std::string("cannot make a software renderer: ") + SDL_GetError(),
                        "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
     }
-    if (auto failed = checkResources(s.form, s.fontChooser, s.fonts)) return failed;
     s.pictures = std::make_unique<PictureCache>(s.renderer.get());
+    if (auto failed = checkResources(s.form, s.fontChooser, s.fonts, *s.pictures)) return failed;
     s.text = std::make_unique<TextRenderer>(s.renderer.get(), s.fontChooser, s.fonts);
     s.painter = std::make_unique<Painter>(s.renderer.get(), *s.pictures, *s.text);
     return std::nullopt;

@@ -63,9 +63,11 @@ void Painter::paintBox(const rt::PictureBox& box, const PixelRect& outer, float 
     const PixelRect inner = outer.inset(borderPixels(box.BorderStyle));
     const PixelRect innerClip = intersect(inner, clip);
     if (clipTo(innerClip)) {
-        fillRect(renderer_, inner, box.BackColor);
         // The picture keeps its own pixel size from the inner corner, never scaled.
         const PictureTexture picture = pictures_.get(box.Picture);
+        const bool covered = picture.texture && picture.opaque && picture.width >= inner.w &&
+                             picture.height >= inner.h;
+        if (!covered) fillRect(renderer_, inner, box.BackColor);
         if (picture.texture)
             copy(renderer_, picture.texture, {inner.x, inner.y, picture.width, picture.height});
     }

@@ -22,9 +22,25 @@ SurfacePtr decodePicture(const rt::Picture& picture, std::string* error) {
 
 namespace {
 
-TexturePtr textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+// True when every pixel of an ARGB8888 surface has full alpha.
+bool opaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+// An opaque picture is copied, which gives the same pixels as blending it and costs
+// far less: SDL's blend looks at every pixel's alpha.
+TexturePtr textureOf(SDL_Renderer* renderer, SDL_Surface* surface, bool isOpaque) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
-    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     return texture;
 }
 
@@ -34,21 +50,43 @@ constexpr std::size_t MaxSizesPerPicture = 128;
 
 }  // namespace
 
-PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
+PictureCache::Entry* PictureCache::decoded(const rt::Picture& picture) {
     if (picture.empty()) return nullptr;
     auto found = entries_.find(picture.identity());
     if (found == entries_.end()) {
-        Entry e{picture, decodePicture(picture), nullptr, {}};
-        if (e.surface) e.texture = textureOf(renderer_, e.surface.get());
+        Entry e{picture, nullptr, {}, nullptr, false, {}};
+        e.surface = decodePicture(picture, &e.error);
         found = entries_.emplace(picture.identity(), std::move(e)).first;
     }
-    return found->second.texture ? &found->second : nullptr;
+    return &found->second;
+}
+
+PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
+    Entry* e = decoded(picture);
+    if (!e || !e->surface) return nullptr;
+    if (!e->texture) {
+        e->opaque = opaque(e->surface.get());
+        e->texture = textureOf(renderer_, e->surface.get(), e->opaque);
+    }
+    return e->texture ? e : nullptr;
+}
+
+bool PictureCache::decodes(const rt::Picture& picture, std::string* error) {
+    const Entry* e = decoded(picture);
+    if (!e || e->surface) return true;
+    if (error) *error = e->error;
+    return false;
+}
+
+SDL_Surface* PictureCache::surface(const rt::Picture& picture) {
+    Entry* e = decoded(picture);
+    return e ? e->surface.get() : nullptr;
 }
 
 PictureTexture PictureCache::get(const rt::Picture& picture) {
     Entry* e = entry(picture);
     if (!e) return {};
-    return {e->texture.get(), e->surface->w, e->surface->h};
+    return {e->texture.get(), e->surface->w, e->surface->h, e->opaque};
 }
 
 PictureTexture PictureCache::scaled(const rt::Picture& picture, int w, int h) {
@@ -64,7 +102,7 @@ PictureTexture PictureCache::scaled(const rt::Picture& picture, int w, int h) {
             // A plain copy, alpha included: blending here would darken the edges.
             SDL_SetSurfaceBlendMode(e->surface.get(), SDL_BLENDMODE_NONE);
             if (SDL_BlitScaled(e->surface.get(), nullptr, target.get(), nullptr) == 0) {
-                texture = textureOf(renderer_, target.get());
+                texture = textureOf(renderer_, target.get(), false);
             }
         }
         found = e->scaled.emplace(std::make_pair(w, h), std::move(texture)).first;

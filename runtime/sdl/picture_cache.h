@@ -16,12 +16,18 @@ SurfacePtr decodePicture(const rt::Picture& picture, std::string* error = nullpt
 struct PictureTexture {
     SDL_Texture* texture = nullptr;  // nullptr: draws nothing
     int width = 0, height = 0;       // natural size in pixels
+    bool opaque = false;             // no pixel lets what is beneath show through
 };
 
 class PictureCache {
 public:
     explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    // Decodes the picture once and keeps it; false when it will not decode, with
+    // SDL_image's reason in `error` if given. The empty picture decodes.
+    bool decodes(const rt::Picture& picture, std::string* error = nullptr);
+    // The decoded picture itself (for the window's icon); nullptr as for `get`.
+    SDL_Surface* surface(const rt::Picture& picture);
     // The texture of a picture; the empty picture, or one that will not decode, has none.
     PictureTexture get(const rt::Picture& picture);
     // The picture scaled to w x h pixels (nearest pixel), made once and then drawn
@@ -32,10 +38,13 @@ private:
     struct Entry {
         rt::Picture keepAlive;  // holds the identity so that it cannot be reused
         SurfacePtr surface;
-        TexturePtr texture;
+        std::string error;   // why `surface` is missing
+        TexturePtr texture;  // made when first drawn
+        bool opaque = false;
         std::map<std::pair<int, int>, TexturePtr> scaled;
     };
-    Entry* entry(const rt::Picture& picture);
+    Entry* decoded(const rt::Picture& picture);  // nullptr for the empty picture
+    Entry* entry(const rt::Picture& picture);    // with its texture; nullptr when none
 
     SDL_Renderer* renderer_;
     std::map<const void*, Entry> entries_;

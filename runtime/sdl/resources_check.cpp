@@ -1,6 +1,5 @@
 #include "runtime/sdl/resources_check.h"
 
-#include <set>
 #include <string>
 
 #include "runtime/form.h"
@@ -19,12 +18,12 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
 
 class Checker {
 public:
-    Checker(FontChooser& chooser, FontCache& fonts) : chooser_(chooser), fonts_(fonts) {}
+    Checker(FontChooser& chooser, FontCache& fonts, PictureCache& pictures)
+        : chooser_(chooser), fonts_(fonts), pictures_(pictures) {}
 
     std::optional<Failure> picture(const rt::Picture& p) {
-        if (p.empty() || !seen_.insert(p.identity()).second) return std::nullopt;
         std::string why;
-        if (decodePicture(p, &why)) return std::nullopt;
+        if (pictures_.decodes(p, &why)) return std::nullopt;
         return Failure{"cannot decode the picture " + p.name() + ": " + why,
                        "reinstall libsdl2-image-2.0-0 (sudo apt-get install --reinstall "
                        "libsdl2-image-2.0-0), which decodes icons, bitmaps and JPEG"};
@@ -75,18 +74,18 @@ public:
 private:
     FontChooser& chooser_;
     FontCache& fonts_;
-    std::set<const void*> seen_;
+    PictureCache& pictures_;
 };
 
 }  // namespace
 
-std::optional<Failure> checkResources(const rt::Form& form, FontChooser& chooser,
-                                      FontCache& fonts) {
+std::optional<Failure> checkResources(const rt::Form& form, FontChooser& chooser, FontCache& fonts,
+                                      PictureCache& pictures) {
     if (!chooser.ready()) {
         return Failure{"fontconfig could not load its configuration",
                        "install fontconfig (sudo apt-get install fontconfig)"};
     }
-    Checker check(chooser, fonts);
+    Checker check(chooser, fonts, pictures);
     if (auto failed = check.picture(form.Icon)) return failed;
     return check.children(form);
 }

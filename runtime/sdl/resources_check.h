@@ -14,8 +14,11 @@ namespace rt::sdl {
 
 class FontChooser;
 class FontCache;
+class PictureCache;
 
-// Needs TTF_Init. Looks at hidden controls too: they show later.
-std::optional<Failure> checkResources(const rt::Form& form, FontChooser& chooser, FontCache& fonts);
+// Needs TTF_Init. Looks at hidden controls too: they show later. What it decodes and
+// opens stays in `pictures` and `fonts` for the drawing.
+std::optional<Failure> checkResources(const rt::Form& form, FontChooser& chooser, FontCache& fonts,
+                                      PictureCache& pictures);
 
 }  // namespace rt::sdl

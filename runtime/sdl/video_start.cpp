@@ -6,11 +6,38 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "runtime/sdl/video_driver.h"
 
 namespace rt::sdl {
+namespace {
+
+// An environment variable set for a while and then put back as it was, so that
+// programs the game starts later inherit the user's own.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
 
 std::optional<Failure> VideoSession::open() {
     const char* display = std::getenv("DISPLAY");
@@ -24,7 +51,15 @@ std::optional<Failure> VideoSession::open() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A click that focuses the window is a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    // SDL opens an X input method, and Xlib parses its compose table (5,700 lines for
+    // UTF-8 locales) on the spot: a quarter of the time to the first showing. The game
+    // reads no typed text, so the table it is given is empty.
+    int initialised;
+    {
+        ScopedEnvironment noComposeTable("XCOMPOSEFILE", "/dev/null");
+        initialised = SDL_Init(SDL_INIT_VIDEO);
+    }
+    if (initialised != 0) {
         const std::string why = SDL_GetError();
         if (choice.noWindow) {
             return Failure{"cannot start SDL's " + choice.driver + " video driver: " + why,

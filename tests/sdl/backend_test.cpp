@@ -121,6 +121,18 @@ TEST_F(BackendTest, TimersRunMovesApplyAndUnloadEndsTheLoopWithStatusZero) {
     EXPECT_EQ(seen.y, startY - 20);
 }
 
+TEST_F(BackendTest, ProgramsStartedLaterSeeTheUsersOwnComposeFile) {
+    for (const char* users : {"/home/someone/.XCompose", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(users ? users : "(unset)");
+        env.set("XCOMPOSEFILE", users);
+        rt::sdl::Backend backend;
+        const auto failed = backend.start(form);
+        ASSERT_FALSE(failed) << failed->what;
+        const char* seen = std::getenv("XCOMPOSEFILE");
+        EXPECT_EQ(seen ? std::string(seen) : "(unset)", users ? users : "(unset)");
+    }
+}
+
 TEST_F(BackendTest, ThereIsNoDisplayWithoutOneAndWithoutAChosenDriver) {
     env.set("SDL_VIDEODRIVER", nullptr);
     env.set("DISPLAY", nullptr);

@@ -175,6 +175,17 @@ TEST_F(PainterTest, TransparentPixelsShowWhatIsBeneath) {
     EXPECT_EQ(at(4, 3), (Color{255, 0, 0}));
 }
 
+TEST_F(PainterTest, ABoxsBackColourShowsThroughTheTransparentPixelsOfAPictureThatCoversIt) {
+    auto& b = box(form, 0, 0, 10, 10);
+    b.BorderStyle = rt::Border::None;
+    b.Picture = picture(12, 12, [](int x, int) {
+        return Rgba{255, 0, 0, uint8_t(x < 2 ? 0 : 255)};
+    });
+    draw();
+    EXPECT_EQ(at(1, 5), Box);
+    EXPECT_EQ(at(2, 5), (Color{255, 0, 0}));
+}
+
 TEST_F(PainterTest, HiddenControlsAndEverythingInAHiddenBoxAreNotDrawn) {
     auto& b = box(form, 0, 0, 20, 20);
     auto& hidden = image(b, 2, 2, 4, 4);

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The desktop benchmark: the game beside the smallest SDL2 window on the same software
+# path, started alternately on one private Xvfb, then the about screen's flights. Prints
+# figures and asserts nothing.
+#
+#   bash bench/run.sh [RUNS]        (RUNS of each program, 5 by default)
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+RUNS=${1:-5}
+source "$ROOT/scripts/packages.sh"
+
+install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+configure_and_build "$ROOT/build-bench" -DKELVORU_TESTS=OFF >/dev/null
+cmake -S "$ROOT/bench" -B "$ROOT/build-bench/probes" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$ROOT/build-bench/probes" -j"$(nproc)" >/dev/null
+GAME=$ROOT/build-bench/kelvoru
+PROBES=$ROOT/build-bench/probes
+BASELINE=("$PROBES/baseline_window" "$ROOT/assets/background.jpg")
+
+TMP=$(mktemp -d "${TMPDIR:-/tmp}/kelvoru-bench.XXXXXX")
+XVFB_PID=""
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$TMP/display" >"$TMP/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do grep -q '^[0-9]' "$TMP/display" && break; sleep 0.1; done
+grep -q '^[0-9]' "$TMP/display" || { echo "Xvfb did not start: $(cat "$TMP/xvfb.log")" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$TMP/display")"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# summary FILE COLUMN: "median min max" of one column.
+summary() {
+    sort -g -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c }
+        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
+}
+# row LABEL UNIT FORMAT COLUMN BASELINE_FILE GAME_FILE: one figure for both, and the ratio.
+row() {
+    local b g
+    read -r -a b < <(summary "$5" "$4")
+    read -r -a g < <(summary "$6" "$4")
+    awk -v l="$1" -v u="$2" -v f="$3" -v bm="${b[0]}" -v bl="${b[1]}" -v bh="${b[2]}" \
+        -v gm="${g[0]}" -v gl="${g[1]}" -v gh="${g[2]}" 'BEGIN {
+        us = u == "" ? "" : " " u
+        bs = sprintf(f "%s (" f "-" f ")", bm, us, bl, bh)
+        gs = sprintf(f "%s (" f "-" f ")", gm, us, gl, gh)
+        r = bm > 0 ? sprintf("%.2f x", gm / bm) : "-"
+        printf "%-42s %-26s %-26s %s\n", l, bs, gs, r }'
+}
+
+echo "Kelvoru beside a minimal SDL2 window: $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
+    "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), Xvfb $DISPLAY, no window manager"
+echo "$RUNS runs of each, alternately; median (min-max)"
+for i in $(seq "$RUNS"); do
+    "$PROBES/start_figures" "${BASELINE[@]}" >>"$TMP/baseline"
+    "$PROBES/start_figures" "$GAME" >>"$TMP/game"
+done
+printf '%-42s %-26s %-26s %s\n' "" "minimal SDL2 window" "Kelvoru" "Kelvoru / window"
+row "exec -> window mapped" ms "%.1f" 1 "$TMP/baseline" "$TMP/game"
+row "resident memory 2 s after mapping" MiB "%.1f" 2 "$TMP/baseline" "$TMP/game"
+row "threads" "" "%d" 3 "$TMP/baseline" "$TMP/game"
+row "wake-ups (context switches) in 20 s" "" "%d" 4 "$TMP/baseline" "$TMP/game"
+row "CPU in 20 s untouched" ms "%.2f" 5 "$TMP/baseline" "$TMP/game"
+
+# The about screen: "About" at (217, 205) in the window, "Back" at (129, 229).
+echo
+echo "The about screen, $RUNS times: one flight is 100 ticks of 15 ms; median (min-max)"
+for i in $(seq "$RUNS"); do
+    "$PROBES/flight_figures" 217 205 129 229 "$GAME" >>"$TMP/flights"
+done
+# flight_row LABEL UNIT FORMAT COLUMN
+flight_row() {
+    local out back
+    read -r -a out < <(grep '^out ' "$TMP/flights" | cut -d' ' -f2- >"$TMP/out"; summary "$TMP/out" "$4")
+    read -r -a back < <(grep '^back ' "$TMP/flights" | cut -d' ' -f2- >"$TMP/back"; summary "$TMP/back" "$4")
+    awk -v l="$1" -v u="$2" -v f="$3" -v om="${out[0]}" -v ol="${out[1]}" -v oh="${out[2]}" \
+        -v bm="${back[0]}" -v bl="${back[1]}" -v bh="${back[2]}" 'BEGIN {
+        us = u == "" ? "" : " " u
+        printf "%-42s %-26s %s\n", l, sprintf(f "%s (" f "-" f ")", om, us, ol, oh),
+            sprintf(f "%s (" f "-" f ")", bm, us, bl, bh) }'
+}
+printf '%-42s %-26s %s\n' "" "fly-out" "fly-back"
+flight_row "frames drawn, click to last" "" "%d" 1
+flight_row "longest gap between two frames" ms "%.1f" 2
+flight_row "click to last frame" ms "%.0f" 3
+flight_row "CPU of the flight" ms "%.1f" 4
+# CPU time over the time from the click to the last frame.
+for f in out back; do awk '{ print 100 * $4 / $3 }' "$TMP/$f" >"$TMP/$f-share"; done
+read -r -a o < <(summary "$TMP/out-share" 1)
+read -r -a b < <(summary "$TMP/back-share" 1)
+printf '%-42s %-26s %s\n' "CPU share of one core" "$(printf '%.1f %% (%.1f-%.1f)' "${o[@]}")" \
+    "$(printf '%.1f %% (%.1f-%.1f)' "${b[@]}")"
