@@ -37,14 +37,15 @@ struct Backend::State {
     FontChooser fontChooser;
     FontCache fonts;
     WindowPtr window;
+    std::unique_ptr<SdlHostWindow> host;  // holds the frame the renderer draws into
     RendererPtr renderer;
-    std::unique_ptr<SdlHostWindow> host;
     std::unique_ptr<HostInput> input;
     std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<Painter> painter;
 
     rt::Form* form = nullptr;
+    bool presentsItself = false;  // the frame goes to the X server without SDL
     double frameMs = 1000.0 / FallbackRefreshHz;
 
     std::string drawnScene;
@@ -82,7 +83,11 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f) {
     if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()), host->depth())) {
         return failed;
     }
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    // On X11 the window is drawn into a frame of our own and put on screen directly;
+    // elsewhere (SDL's offscreen and dummy drivers) through SDL's window surface.
+    presentsItself = host->frame() != nullptr;
+    renderer.reset(presentsItself ? SDL_CreateSoftwareRenderer(host->frame())
+                                  : SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         return Failure{std::string("cannot draw into the window: ") + SDL_GetError(),
                        "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
@@ -129,6 +134,7 @@ void Backend::State::paintIfChanged(bool timerTicked) {
         return;
     }
     painter->paint(*form);
+    if (presentsItself) host->present();
     drawnScene = std::move(scene);
     exposed = false;
     lastPaintMs = now;

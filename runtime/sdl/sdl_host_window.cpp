@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 namespace rt::sdl {
 namespace {
@@ -46,6 +47,50 @@ int SdlHostWindow::depth() const {
     XWindowAttributes attributes;
     if (!display_ || !XGetWindowAttributes(xDisplay(display_), xWindow_, &attributes)) return 0;
     return attributes.depth;
+}
+
+SdlHostWindow::~SdlHostWindow() {
+    if (auto* image = static_cast<XImage*>(image_)) {
+        image->data = nullptr;  // the frame's pixels belong to the surface
+        XDestroyImage(image);
+    }
+    if (gc_) XFreeGC(xDisplay(display_), static_cast<GC>(gc_));
+    if (frame_) SDL_FreeSurface(frame_);
+}
+
+SDL_Surface* SdlHostWindow::frame() {
+    if (frame_ || !display_) return frame_;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(xDisplay(display_), xWindow_, &a) || a.visual->c_class != TrueColor) {
+        return nullptr;
+    }
+    const Uint32 format = SDL_MasksToPixelFormatEnum(32, a.visual->red_mask, a.visual->green_mask,
+                                                     a.visual->blue_mask, 0);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, a.width, a.height, 32, format);
+    if (!surface) return nullptr;
+    XImage* image = XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
+                                 static_cast<char*>(surface->pixels), a.width, a.height, 32,
+                                 surface->pitch);
+    if (!image) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    // The surface's pixels are in this machine's byte order; Xlib converts if the
+    // server's differs.
+    image->byte_order = SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst;
+    frame_ = surface;
+    image_ = image;
+    gc_ = XCreateGC(xDisplay(display_), xWindow_, 0, nullptr);
+    return frame_;
+}
+
+void SdlHostWindow::present() {
+    if (!image_) return;
+    auto* image = static_cast<XImage*>(image_);
+    XPutImage(xDisplay(display_), xWindow_, static_cast<GC>(gc_), image, 0, 0, 0, 0,
+              static_cast<unsigned>(image->width), static_cast<unsigned>(image->height));
+    XFlush(xDisplay(display_));
 }
 
 void SdlHostWindow::captureMouse(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }

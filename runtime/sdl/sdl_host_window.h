@@ -3,6 +3,7 @@
 
 #include "runtime/sdl/host_input.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace rt::sdl {
@@ -23,14 +24,29 @@ public:
     // Bits per pixel of the X window, or 0 when SDL is not on X11.
     int depth() const;
 
+    // A surface in the X window's own pixel format, to draw the whole window into and
+    // hand to present(); null when SDL is not on X11 or the format is one SDL lacks.
+    SDL_Surface* frame();
+    // Puts the frame on screen and returns at once. SDL's own window framebuffer ends
+    // each update with a round trip to the server (XSync), a second wake-up for
+    // every frame drawn.
+    void present();
+
     void captureMouse(bool on) override;
     // Straight to the X server: SDL's own call waits up to 100 ms for the manager
     // to answer, which a manager that refuses the move never does.
     void requestMove(PixelPoint topLeft) override;
     void requestMinimise() override;
 
+    ~SdlHostWindow();
+    SdlHostWindow(const SdlHostWindow&) = delete;
+    SdlHostWindow& operator=(const SdlHostWindow&) = delete;
+
 private:
     SDL_Window* window_;
+    SDL_Surface* frame_ = nullptr;
+    void* image_ = nullptr;  // an XImage over the frame's pixels
+    void* gc_ = nullptr;
     void* display_ = nullptr;  // the X display, when on X11
     unsigned long xWindow_ = 0, xRoot_ = 0;
 };
