@@ -6,22 +6,22 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/form.h"
-#include "runtime/sdl/display_checks.h"
 #include "runtime/docking.h"
+#include "runtime/form.h"
+#include "runtime/pixel_geometry.h"
+#include "runtime/scene_snapshot.h"
+#include "runtime/sdl/display_checks.h"
 #include "runtime/sdl/font_cache.h"
 #include "runtime/sdl/font_choice.h"
 #include "runtime/sdl/host_input.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/sdl/picture_cache.h"
-#include "runtime/pixel_geometry.h"
 #include "runtime/sdl/resources_check.h"
-#include "runtime/scene_snapshot.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/sdl_host_window.h"
-#include "runtime/start_place.h"
 #include "runtime/sdl/text_renderer.h"
 #include "runtime/sdl/video_start.h"
+#include "runtime/start_place.h"
 
 namespace rt::sdl {
 namespace {
@@ -134,7 +134,7 @@ void Backend::State::paintIfChanged(bool timerTicked) {
         return;
     }
     painter->paint(*form);
-    if (presentsItself) host->present();
+    if (presentsItself) host->present(exposed);
     drawnScene = std::move(scene);
     exposed = false;
     lastPaintMs = now;

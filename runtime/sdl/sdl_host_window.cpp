@@ -5,6 +5,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+
 namespace rt::sdl {
 namespace {
 
@@ -61,7 +63,10 @@ SdlHostWindow::~SdlHostWindow() {
 SDL_Surface* SdlHostWindow::frame() {
     if (frame_ || !display_) return frame_;
     XWindowAttributes a;
-    if (!XGetWindowAttributes(xDisplay(display_), xWindow_, &a) || a.visual->c_class != TrueColor) {
+    // Pixels by their colour masks, as SDL's own window surface takes them (Xvfb's
+    // default visual is DirectColor, with an identity colour map).
+    if (!XGetWindowAttributes(xDisplay(display_), xWindow_, &a) ||
+        (a.visual->c_class != TrueColor && a.visual->c_class != DirectColor)) {
         return nullptr;
     }
     const Uint32 format = SDL_MasksToPixelFormatEnum(32, a.visual->red_mask, a.visual->green_mask,
@@ -69,9 +74,9 @@ SDL_Surface* SdlHostWindow::frame() {
     if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, a.width, a.height, 32, format);
     if (!surface) return nullptr;
-    XImage* image = XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
-                                 static_cast<char*>(surface->pixels), a.width, a.height, 32,
-                                 surface->pitch);
+    XImage* image =
+        XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
+                     static_cast<char*>(surface->pixels), a.width, a.height, 32, surface->pitch);
     if (!image) {
         SDL_FreeSurface(surface);
         return nullptr;
@@ -85,11 +90,33 @@ SDL_Surface* SdlHostWindow::frame() {
     return frame_;
 }
 
-void SdlHostWindow::present() {
+void SdlHostWindow::present(bool whole) {
     if (!image_) return;
-    auto* image = static_cast<XImage*>(image_);
-    XPutImage(xDisplay(display_), xWindow_, static_cast<GC>(gc_), image, 0, 0, 0, 0,
-              static_cast<unsigned>(image->width), static_cast<unsigned>(image->height));
+    const int w = frame_->w, h = frame_->h;
+    const int stride = frame_->pitch / 4;
+    const auto* pixels = static_cast<const std::uint32_t*>(frame_->pixels);
+    // The smallest rectangle holding every changed pixel: a face change is a few
+    // kilobytes, which the socket takes at once.
+    int left = w, right = -1, top = h, bottom = -1;
+    if (whole || shown_.size() != static_cast<std::size_t>(stride) * h) {
+        left = 0, right = w - 1, top = 0, bottom = h - 1;
+        shown_.assign(pixels, pixels + static_cast<std::size_t>(stride) * h);
+    } else {
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
+            std::uint32_t* old = shown_.data() + static_cast<std::size_t>(y) * stride;
+            for (int x = 0; x < w; ++x) {
+                if (row[x] == old[x]) continue;
+                old[x] = row[x];
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = y;
+            }
+        }
+    }
+    if (right < left) return;
+    XPutImage(xDisplay(display_), xWindow_, static_cast<GC>(gc_), static_cast<XImage*>(image_),
+              left, top, left, top, static_cast<unsigned>(right - left + 1),
+              static_cast<unsigned>(bottom - top + 1));
     XFlush(xDisplay(display_));
 }
 

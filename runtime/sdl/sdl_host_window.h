@@ -1,6 +1,9 @@
 // The real window behind the host layer's requests, over SDL and, on X11, Xlib.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "runtime/sdl/host_input.h"
 
 struct SDL_Surface;
@@ -27,10 +30,11 @@ public:
     // A surface in the X window's own pixel format, to draw the whole window into and
     // hand to present(); null when SDL is not on X11 or the format is one SDL lacks.
     SDL_Surface* frame();
-    // Puts the frame on screen and returns at once. SDL's own window framebuffer ends
-    // each update with a round trip to the server (XSync), a second wake-up for
-    // every frame drawn.
-    void present();
+    // Puts what changed in the frame since the last call on screen, or all of it when
+    // `whole` (the window lost its pixels), and returns at once. SDL's own window
+    // framebuffer ends each update with a round trip to the server (XSync), a second
+    // wake-up for every frame drawn.
+    void present(bool whole);
 
     void captureMouse(bool on) override;
     // Straight to the X server: SDL's own call waits up to 100 ms for the manager
@@ -47,7 +51,8 @@ private:
     SDL_Surface* frame_ = nullptr;
     void* image_ = nullptr;  // an XImage over the frame's pixels
     void* gc_ = nullptr;
-    void* display_ = nullptr;  // the X display, when on X11
+    std::vector<std::uint32_t> shown_;  // the pixels last put on screen
+    void* display_ = nullptr;           // the X display, when on X11
     unsigned long xWindow_ = 0, xRoot_ = 0;
 };
 
