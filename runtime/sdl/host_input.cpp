@@ -58,7 +58,7 @@ void HostInput::pointerEvent(const XNote& note) {
     truePlace_ = {note.rootX - note.x, note.rootY - note.y};
     writeFormPlace(truePlace_);
     PixelPoint at{note.x, note.y};
-    if (note.kind == XNote::Kind::Press) {
+    if (note.kind == XNote::Kind::Press && note.button) {
         pressAt_ = at;
         movedSincePress_ = false;
     } else if (note.kind == XNote::Kind::Motion) {
