@@ -20,19 +20,19 @@ HFONT FontCache::get(const rt::Font& font) {
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
 
-    LOGFONTW spec{};
-    spec.lfHeight = -fontPixelHeight(font.sizePoints);  // negative: the characters' height
-    spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    spec.lfUnderline = font.underline ? TRUE : FALSE;
-    spec.lfCharSet = font.charset == rt::Charset::Cyrillic ? RUSSIAN_CHARSET : ANSI_CHARSET;
-    spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    spec.lfQuality = DEFAULT_QUALITY;
-    spec.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    LOGFONTW wanted{};
+    wanted.lfHeight = -fontPixelHeight(font.sizePoints);  // negative: the characters' height
+    wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    wanted.lfUnderline = font.underline ? TRUE : FALSE;
+    wanted.lfCharSet = font.charset == rt::Charset::Cyrillic ? RUSSIAN_CHARSET : ANSI_CHARSET;
+    wanted.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    wanted.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    wanted.lfQuality = DEFAULT_QUALITY;
+    wanted.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const std::wstring face = widen(font.name);
-    lstrcpynW(spec.lfFaceName, face.c_str(), LF_FACESIZE);
+    lstrcpynW(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
 
-    HFONT made = CreateFontIndirectW(&spec);
+    HFONT made = CreateFontIndirectW(&wanted);
     if (made) fonts_.emplace(std::move(key), made);
     return made;
 }
