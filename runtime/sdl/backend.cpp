@@ -45,7 +45,6 @@ struct Backend::State {
     std::unique_ptr<Painter> painter;
 
     rt::Form* form = nullptr;
-    bool presentsItself = false;  // the frame goes to the X server without SDL
     double frameMs = 1000.0 / FallbackRefreshHz;
 
     std::string drawnScene;
@@ -85,9 +84,8 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f) {
     }
     // On X11 the window is drawn into a frame of our own and put on screen directly;
     // elsewhere (SDL's offscreen and dummy drivers) through SDL's window surface.
-    presentsItself = host->frame() != nullptr;
-    renderer.reset(presentsItself ? SDL_CreateSoftwareRenderer(host->frame())
-                                  : SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer.reset(host->frame() ? SDL_CreateSoftwareRenderer(host->frame())
+                                 : SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         return Failure{std::string("cannot draw into the window: ") + SDL_GetError(),
                        "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
@@ -134,7 +132,7 @@ void Backend::State::paintIfChanged(bool timerTicked) {
         return;
     }
     painter->paint(*form);
-    if (presentsItself) host->present(exposed);
+    host->present(exposed);
     drawnScene = std::move(scene);
     exposed = false;
     lastPaintMs = now;

@@ -30,6 +30,7 @@ SdlHostWindow::SdlHostWindow(SDL_Window* window) : window_(window) {
         display_ = info.info.x11.display;
         xWindow_ = info.info.x11.window;
         xRoot_ = DefaultRootWindow(info.info.x11.display);
+        makeFrame();
     }
 }
 
@@ -45,12 +46,6 @@ void SdlHostWindow::askForNoDecoration() {
     XFlush(xDisplay(display_));
 }
 
-int SdlHostWindow::depth() const {
-    XWindowAttributes attributes;
-    if (!display_ || !XGetWindowAttributes(xDisplay(display_), xWindow_, &attributes)) return 0;
-    return attributes.depth;
-}
-
 SdlHostWindow::~SdlHostWindow() {
     if (auto* image = static_cast<XImage*>(image_)) {
         image->data = nullptr;  // the frame's pixels belong to the surface
@@ -60,26 +55,24 @@ SdlHostWindow::~SdlHostWindow() {
     if (frame_) SDL_FreeSurface(frame_);
 }
 
-SDL_Surface* SdlHostWindow::frame() {
-    if (frame_ || !display_) return frame_;
+void SdlHostWindow::makeFrame() {
     XWindowAttributes a;
+    if (!XGetWindowAttributes(xDisplay(display_), xWindow_, &a)) return;
+    depth_ = a.depth;
     // Pixels by their colour masks, as SDL's own window surface takes them (Xvfb's
     // default visual is DirectColor, with an identity colour map).
-    if (!XGetWindowAttributes(xDisplay(display_), xWindow_, &a) ||
-        (a.visual->c_class != TrueColor && a.visual->c_class != DirectColor)) {
-        return nullptr;
-    }
+    if (a.visual->c_class != TrueColor && a.visual->c_class != DirectColor) return;
     const Uint32 format = SDL_MasksToPixelFormatEnum(32, a.visual->red_mask, a.visual->green_mask,
                                                      a.visual->blue_mask, 0);
-    if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, a.width, a.height, 32, format);
-    if (!surface) return nullptr;
+    if (!surface) return;
     XImage* image =
         XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
                      static_cast<char*>(surface->pixels), a.width, a.height, 32, surface->pitch);
     if (!image) {
         SDL_FreeSurface(surface);
-        return nullptr;
+        return;
     }
     // The surface's pixels are in this machine's byte order; Xlib converts if the
     // server's differs.
@@ -87,7 +80,6 @@ SDL_Surface* SdlHostWindow::frame() {
     frame_ = surface;
     image_ = image;
     gc_ = XCreateGC(xDisplay(display_), xWindow_, 0, nullptr);
-    return frame_;
 }
 
 void SdlHostWindow::present(bool whole) {

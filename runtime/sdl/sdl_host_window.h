@@ -25,11 +25,11 @@ public:
     void askForNoDecoration();
 
     // Bits per pixel of the X window, or 0 when SDL is not on X11.
-    int depth() const;
+    int depth() const { return depth_; }
 
     // A surface in the X window's own pixel format, to draw the whole window into and
     // hand to present(); null when SDL is not on X11 or the format is one SDL lacks.
-    SDL_Surface* frame();
+    SDL_Surface* frame() const { return frame_; }
     // Puts what changed in the frame since the last call on screen, or all of it when
     // `whole` (the window lost its pixels), and returns at once. SDL's own window
     // framebuffer ends each update with a round trip to the server (XSync), a second
@@ -47,7 +47,10 @@ public:
     SdlHostWindow& operator=(const SdlHostWindow&) = delete;
 
 private:
+    void makeFrame();
+
     SDL_Window* window_;
+    int depth_ = 0;
     SDL_Surface* frame_ = nullptr;
     void* image_ = nullptr;  // an XImage over the frame's pixels
     void* gc_ = nullptr;

@@ -1,12 +1,11 @@
 // Window messages to the model's mouse calls, place and minimised state.
 #include "runtime/win32/message_translator.h"
 
-#include "runtime/form.h"
 #include "runtime/mouse.h"
 
 namespace rt::win32 {
 
-MessageTranslator::FormPoint MessageTranslator::formPoint(POINT screen) const {
+rt::Point MessageTranslator::formPoint(POINT screen) const {
     return {static_cast<float>(screen.x) * TwipsPerPixel - form_.Left,
             static_cast<float>(screen.y) * TwipsPerPixel - form_.Top};
 }
@@ -22,13 +21,13 @@ int MessageTranslator::shift(WPARAM wParam) const {
 bool MessageTranslator::press(int button, WPARAM wParam, POINT screen) {
     if (form_.buttonsHeld() == 0) host_.captureMouse();
     lastPointer_ = formPoint(screen);
-    form_.mouseDown(button, shift(wParam), {lastPointer_.x, lastPointer_.y});
+    form_.mouseDown(button, shift(wParam), lastPointer_);
     return true;
 }
 
 bool MessageTranslator::release(int button, WPARAM wParam, POINT screen) {
     lastPointer_ = formPoint(screen);
-    form_.mouseUp(button, shift(wParam), {lastPointer_.x, lastPointer_.y});
+    form_.mouseUp(button, shift(wParam), lastPointer_);
     if (form_.buttonsHeld() == 0) host_.releaseMouse();
     return true;
 }
@@ -49,12 +48,12 @@ bool MessageTranslator::translate(UINT message, WPARAM wParam, LPARAM lParam, PO
             return release(MouseButton::Middle, wParam, screen);
         case WM_MOUSEMOVE:
             lastPointer_ = formPoint(screen);
-            form_.mouseMove(shift(wParam), {lastPointer_.x, lastPointer_.y});
+            form_.mouseMove(shift(wParam), lastPointer_);
             return true;
         case WM_CAPTURECHANGED:
             // Our own release comes with no button held and changes nothing.
             if (form_.buttonsHeld() == 0) return false;
-            form_.cancelPress(shift(0), {lastPointer_.x, lastPointer_.y});
+            form_.cancelPress(shift(0), lastPointer_);
             return true;
         case WM_WINDOWPOSCHANGED: {
             const auto* place = reinterpret_cast<const WINDOWPOS*>(lParam);

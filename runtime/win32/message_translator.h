@@ -17,10 +17,7 @@
 
 #include <windows.h>
 
-namespace rt {
-class Form;
-struct Point;
-}  // namespace rt
+#include "runtime/form.h"
 
 namespace rt::win32 {
 
@@ -44,17 +41,14 @@ public:
     bool translate(UINT message, WPARAM wParam, LPARAM lParam, POINT screen);
 
 private:
-    struct FormPoint {
-        float x, y;
-    };
-    FormPoint formPoint(POINT screen) const;
+    rt::Point formPoint(POINT screen) const;
     int shift(WPARAM wParam) const;
     bool press(int button, WPARAM wParam, POINT screen);
     bool release(int button, WPARAM wParam, POINT screen);
 
     rt::Form& form_;
     HostWindow& host_;
-    FormPoint lastPointer_{0, 0};
+    rt::Point lastPointer_;
 };
 
 }  // namespace rt::win32

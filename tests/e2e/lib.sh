@@ -154,6 +154,20 @@ window_geometry() {
         END { print x, y, w, h }'
 }
 
+# expect_start_window: the game's window is 246 x 248, centred on the screen, titled
+# "Kelvoru" and with a 32 x 32 icon.
+expect_start_window() {
+    local x y w h props
+    read -r x y w h < <(window_geometry)
+    note "window at $x,$y, $w x $h"
+    [ "$w $h" = "246 248" ] || fail "the window is $w x $h, not 246 x 248"
+    [ "$x $y" = "$(((SCREEN_W - 246) / 2)) $(((SCREEN_H - 248) / 2))" ] || fail "the window at $x,$y is not centred"
+    props=$(xprop -id "$GAME_WINDOW" WM_NAME _NET_WM_NAME _NET_WM_ICON)
+    grep -q '^WM_NAME([A-Z_]*) = "Kelvoru"$' <<<"$props" || fail "WM_NAME: $(grep WM_NAME <<<"$props")"
+    grep -q '^_NET_WM_NAME(UTF8_STRING) = "Kelvoru"$' <<<"$props" || fail "no _NET_WM_NAME \"Kelvoru\""
+    grep -q 'Icon (32 x 32)' <<<"$props" || fail "no 32 x 32 _NET_WM_ICON"
+}
+
 # click_at X Y [BUTTON]: moves the pointer to the screen point and presses and releases
 # there, through the XTest device as a mouse would (never a synthetic --window event).
 click_at() {

@@ -10,15 +10,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 start_xvfb
 start_game
 
-read -r x y w h < <(window_geometry)
-note "window at $x,$y, $w x $h"
-[ "$w $h" = "246 248" ] || fail "the window is $w x $h, not 246 x 248"
-[ "$x $y" = "$(((SCREEN_W - 246) / 2)) $(((SCREEN_H - 248) / 2))" ] || fail "the window at $x,$y is not centred"
-
-props=$(xprop -id "$GAME_WINDOW" WM_NAME _NET_WM_NAME _NET_WM_ICON)
-grep -q '^WM_NAME([A-Z_]*) = "Kelvoru"$' <<<"$props" || fail "WM_NAME: $(grep WM_NAME <<<"$props")"
-grep -q '^_NET_WM_NAME(UTF8_STRING) = "Kelvoru"$' <<<"$props" || fail "no _NET_WM_NAME \"Kelvoru\""
-grep -q 'Icon (32 x 32)' <<<"$props" || fail "no 32 x 32 _NET_WM_ICON"
+expect_start_window
 
 # A task-bar button and no frame: a managed normal window that does not skip the task
 # bar, asking the window manager for no decorations.
