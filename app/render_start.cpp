@@ -27,16 +27,12 @@ int main(int argc, char** argv) {
     rt::ManualClock clock;
     NoCommands shell;
     kelvoru::frmKelvoru window(clock, shell, [] { return 0.0f; });
-    rt::Form& form = window.form();
-    if (form.Load) form.Load();
-
-    rt::sdl::OffscreenCanvas canvas(form);
+    rt::sdl::OffscreenCanvas canvas(window.form());
     if (auto failed = canvas.open()) {
         std::fprintf(stderr, "kelvoru_render_start: %s\nTo fix: %s\n", failed->what.c_str(),
                      failed->remedy.c_str());
         return 1;
     }
-    canvas.paint(form);
     std::string why;
     if (!canvas.savePng(argv[1], &why)) {
         std::fprintf(stderr, "kelvoru_render_start: cannot write %s: %s\n", argv[1], why.c_str());

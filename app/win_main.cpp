@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/time_of_day.h"
 #include "runtime/win32/backend.h"
 #include "runtime/win32/shell_command_starter.h"
 #include "runtime/win32/wide_text.h"
@@ -12,7 +13,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     rt::win32::Win32Clock clock;
     rt::win32::ShellCommandStarter shell;
-    kelvoru::frmKelvoru window(clock, shell);
+    kelvoru::frmKelvoru window(clock, shell, kelvoru::SecondsSinceMidnight);
     rt::win32::Backend backend;
     if (auto failed = backend.start(window.form())) {
         const std::wstring text = rt::win32::widen("Kelvoru cannot start: " + failed->what +

@@ -31,6 +31,7 @@ struct Font {
     bool bold = false;
     bool underline = false;
     Charset charset = Charset::Cyrillic;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 enum class Border {

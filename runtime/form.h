@@ -15,6 +15,11 @@ struct Point {
     float x = 0, y = 0;
 };
 
+namespace WindowState {
+inline constexpr int Normal = 0;
+inline constexpr int Minimized = 1;
+}  // namespace WindowState
+
 class Form : public Container {
 public:
     Form(std::string name, const Clock& clock);
@@ -27,19 +32,9 @@ public:
     rt::Picture Icon;
     float Left = 0, Top = 0;  // screen twips
     float Width = 0, Height = 0;
-    int WindowState = 0;  // 0 normal, 1 minimised
+    int WindowState = rt::WindowState::Normal;
     EventHandler Load;
 
-    // Creates a control owned by the form, below everything already in `parent`.
-    template <class T>
-    T& create(Container& parent, std::string name, int index = -1) {
-        auto owned = std::make_unique<T>(std::move(name), index);
-        T& c = *owned;
-        controls_.push_back(std::move(owned));
-        parent.add(c);
-        return c;
-    }
-    Timer& createTimer(std::string name) { return timers_.create(std::move(name)); }
     TimerScheduler& timers() { return timers_; }
     const TimerScheduler& timers() const { return timers_; }
 
@@ -73,7 +68,6 @@ private:
 
     std::string name_;
     TimerScheduler timers_;
-    std::vector<std::unique_ptr<Control>> controls_;
     bool unloaded_ = false;
 
     Control* captured_ = nullptr;

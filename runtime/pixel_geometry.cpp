@@ -1,16 +1,17 @@
+// Twips to pixels.
 #include "runtime/pixel_geometry.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "runtime/appearance.h"
-
 namespace rt {
 
 namespace {
 
 using IntLimits = std::numeric_limits<int>;
+
+constexpr double TwipsPerPoint = 20;
 
 // A whole number held inside the int range; NaN gives 0.
 int saturated(double whole) {
@@ -27,20 +28,33 @@ int difference(int to, int from) {
 
 }  // namespace
 
-int pixelEdge(float twips) {
-    return saturated(std::floor(static_cast<double>(twips) / TwipsPerPixel + 0.5));
+int PixelGeometry::edge(float twips) const {
+    return saturated(std::floor(static_cast<double>(twips) / twipsPerPixel + 0.5));
 }
 
-PixelRect pixelRect(float leftTwips, float topTwips, float widthTwips, float heightTwips) {
-    const int x0 = pixelEdge(leftTwips), y0 = pixelEdge(topTwips);
-    const int x1 = pixelEdge(leftTwips + widthTwips), y1 = pixelEdge(topTwips + heightTwips);
+PixelRect PixelGeometry::rect(float leftTwips, float topTwips, float widthTwips,
+                              float heightTwips) const {
+    const int x0 = edge(leftTwips), y0 = edge(topTwips);
+    const int x1 = edge(leftTwips + widthTwips), y1 = edge(topTwips + heightTwips);
     return {x0, y0, difference(x1, x0), difference(y1, y0)};
+}
+
+int PixelGeometry::fontPixels(float points) const {
+    return saturated(std::lround(static_cast<double>(points) * TwipsPerPoint / twipsPerPixel));
 }
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.right(), b.right()), y1 = std::max(a.bottom(), b.bottom());
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace rt

@@ -1,4 +1,5 @@
-// Twips to pixels, at 15 twips per pixel, rounding each edge to the nearest pixel.
+// Twips to pixels: each edge rounded to the nearest pixel at a fixed number of twips
+// per pixel (15 on a 96-dpi screen).
 #pragma once
 
 #include <algorithm>
@@ -16,22 +17,39 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// The pixel edge nearest to a twip coordinate; halves round up, so a shift by
-// whole pixels never changes a rectangle's pixel size. A place beyond the int
-// range is held at its nearest end; NaN gives 0.
-int pixelEdge(float twips);
-
-// The pixels covered by a rectangle given in twips: each edge rounded on its own.
-PixelRect pixelRect(float leftTwips, float topTwips, float widthTwips, float heightTwips);
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b);
-
-// How many pixels wide a border is.
-inline int borderPixels(Border border) { return pixelEdge(borderTwips(border)); }
-
 struct PixelPoint {
     int x = 0, y = 0;
     friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b);
+// The smallest rectangle holding both; an empty one adds nothing.
+PixelRect unite(const PixelRect& a, const PixelRect& b);
+
+// How twips map to the pixels of one window.
+struct PixelGeometry {
+    float twipsPerPixel = TwipsPerPixel;
+
+    // The pixel edge nearest to a twip coordinate; halves round up, so a shift by
+    // whole pixels never changes a rectangle's pixel size. A place beyond the int
+    // range is held at its nearest end; NaN gives 0.
+    int edge(float twips) const;
+    // The pixels covered by a rectangle given in twips: each edge rounded on its own.
+    PixelRect rect(float leftTwips, float topTwips, float widthTwips, float heightTwips) const;
+    // A pixel coordinate in twips.
+    float twips(int pixels) const { return static_cast<float>(pixels) * twipsPerPixel; }
+    // How many pixels wide a border is.
+    int borderPixels(Border border) const { return edge(borderTwips(border)); }
+    // A font's size in pixels per em, rounded to the nearest: at 15 twips per pixel
+    // 9 pt gives 12 px and 8.25 pt gives 11.
+    int fontPixels(float points) const;
+};
+
+// The same at 15 twips per pixel.
+inline int pixelEdge(float twips) { return PixelGeometry{}.edge(twips); }
+inline PixelRect pixelRect(float leftTwips, float topTwips, float widthTwips, float heightTwips) {
+    return PixelGeometry{}.rect(leftTwips, topTwips, widthTwips, heightTwips);
+}
+inline int borderPixels(Border border) { return PixelGeometry{}.borderPixels(border); }
 
 }  // namespace rt

@@ -18,12 +18,6 @@ double Timer::periodMs() const { return std::max<double>(Interval, MinimumInterv
 
 void Timer::restart() { dueMs_ = scheduler_.clock().nowMs() + periodMs(); }
 
-Timer& TimerScheduler::create(std::string name) {
-    owned_.push_back(std::make_unique<Timer>(*this, std::move(name)));
-    add(*owned_.back());
-    return *owned_.back();
-}
-
 void TimerScheduler::add(Timer& timer) {
     assert(&timer.scheduler_ == this);
     assert(std::find(timers_.begin(), timers_.end(), &timer) == timers_.end());

@@ -73,8 +73,6 @@ public:
     TimerScheduler(const TimerScheduler&) = delete;
     TimerScheduler& operator=(const TimerScheduler&) = delete;
 
-    // A timer owned by the scheduler, added at once.
-    Timer& create(std::string name);
     // Lets a timer made on this scheduler tick; it leaves again when destroyed.
     void add(Timer& timer);
     // Fires every timer due by now, each once, earliest due first. A handler may
@@ -91,8 +89,6 @@ private:
 
     const Clock& clock_;
     std::vector<Timer*> timers_;  // in the order they were added
-    // Declared after timers_, so that owned timers leave it before it goes.
-    std::vector<std::unique_ptr<Timer>> owned_;
 };
 
 }  // namespace rt

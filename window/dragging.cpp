@@ -41,6 +41,6 @@ void frmKelvoru::pic2_MouseUp(int Button, int Shift, float X, float Y) {
 
 void frmKelvoru::picCmdClose_Click() { form_.Unload(); }
 
-void frmKelvoru::picCmdMin_Click() { form_.WindowState = 1; }
+void frmKelvoru::picCmdMin_Click() { form_.WindowState = rt::WindowState::Minimized; }
 
 }  // namespace kelvoru

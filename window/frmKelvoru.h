@@ -8,7 +8,6 @@
 #include "runtime/control_array.h"
 #include "runtime/form.h"
 #include "runtime/random.h"
-#include "runtime/time_of_day.h"
 
 namespace kelvoru {
 
@@ -17,8 +16,9 @@ public:
     // The maker's web address: the caption of Url and the address it opens.
     static constexpr const char* MakerAddress = "https://olm-software.ru";
 
+    // `timeOfDay` gives the seconds since local midnight, with fractions.
     frmKelvoru(const rt::Clock& clock, rt::CommandStarter& shell,
-               std::function<float()> timeOfDay = rt::SecondsSinceMidnight);
+               std::function<float()> timeOfDay);
     frmKelvoru(const frmKelvoru&) = delete;
     frmKelvoru& operator=(const frmKelvoru&) = delete;
 

@@ -87,10 +87,6 @@ std::vector<std::string> packagesFor(const std::vector<std::string>& families) {
     return packages;
 }
 
-int fontPixelSize(float points) {
-    return static_cast<int>(std::lround(static_cast<double>(points) * 96.0 / 72.0));
-}
-
 struct FontChooser::Impl {
     struct Face {
         std::string file;

@@ -25,9 +25,6 @@ std::vector<std::string> substituteFamilies(std::string_view faceName);
 // The Debian packages that bring these families.
 std::vector<std::string> packagesFor(const std::vector<std::string>& families);
 
-// Pixel size at 96 dpi, rounded to the nearest pixel: 9 pt gives 12 px, 8.25 pt gives 11.
-int fontPixelSize(float points);
-
 class FontChooser {
 public:
     FontChooser();

@@ -1,3 +1,4 @@
+// The offscreen host: the midend's answers carried out on a plain surface.
 #include "runtime/sdl/offscreen_canvas.h"
 
 #include <SDL.h>
@@ -8,12 +9,11 @@
 #include <cstring>
 
 #include "runtime/form.h"
-#include "runtime/docking.h"
+#include "runtime/host.h"
 #include "runtime/sdl/font_cache.h"
 #include "runtime/sdl/font_choice.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/sdl/picture_cache.h"
-#include "runtime/pixel_geometry.h"
 #include "runtime/sdl/resources_check.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/text_renderer.h"
@@ -21,8 +21,9 @@
 namespace rt::sdl {
 
 // Teardown runs bottom up: textures and fonts before the renderer and the libraries.
-struct OffscreenCanvas::State {
-    const rt::Form& form;
+struct OffscreenCanvas::State final : rt::Host {
+    rt::Form& form;
+    rt::Midend midend{form, *this};
     bool ttf = false, image = false;
     SurfacePtr surface;
     RendererPtr renderer;
@@ -32,7 +33,7 @@ struct OffscreenCanvas::State {
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<Painter> painter;
 
-    explicit State(const rt::Form& f) : form(f) {}
+    explicit State(rt::Form& f) : form(f) {}
     ~State() {
         painter.reset();
         text.reset();
@@ -42,9 +43,25 @@ struct OffscreenCanvas::State {
         if (image) IMG_Quit();
         if (ttf) TTF_Quit();
     }
+
+    std::optional<Failure> checkPicture(const rt::Picture& p) override {
+        return sdl::checkPicture(*pictures, p);
+    }
+    std::optional<Failure> checkText(const rt::Font& font, int sizePixels,
+                                     const std::string& caption) override {
+        return sdl::checkText(fontChooser, fonts, font, sizePixels, caption);
+    }
+    void setIcon(const rt::Picture&) override {}
+    void show() override {}
+    void captureMouse(bool) override {}
+    void moveTo(PixelPoint) override {}
+    void minimise() override {}
+    void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
+        painter->draw(list, damage);
+    }
 };
 
-OffscreenCanvas::OffscreenCanvas(const rt::Form& form) : state_(std::make_unique<State>(form)) {}
+OffscreenCanvas::OffscreenCanvas(rt::Form& form) : state_(std::make_unique<State>(form)) {}
 OffscreenCanvas::~OffscreenCanvas() = default;
 
 std::optional<Failure> OffscreenCanvas::open() {
@@ -56,24 +73,23 @@ std::optional<Failure> OffscreenCanvas::open() {
     s.ttf = true;
     IMG_Init(IMG_INIT_JPG);
     s.image = true;
-    const PixelRect size = pixelRect(0, 0, s.form.Width, s.form.Height);
+    const PixelRect size = s.midend.windowRect();
     s.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGB888));
     if (s.surface) s.renderer.reset(SDL_CreateSoftwareRenderer(s.surface.get()));
     if (!s.renderer) {
         return Failure{std::string("cannot make a software renderer: ") + SDL_GetError(),
                        "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
     }
+    if (auto failed = checkFontconfig(s.fontChooser)) return failed;
     s.pictures = std::make_unique<PictureCache>(s.renderer.get());
-    if (auto failed = checkResources(s.form, s.fontChooser, s.fonts, *s.pictures)) return failed;
     s.text = std::make_unique<TextRenderer>(s.renderer.get(), s.fontChooser, s.fonts);
     s.painter = std::make_unique<Painter>(s.renderer.get(), *s.pictures, *s.text);
-    return std::nullopt;
+    return s.midend.start({0, 0});
 }
 
-void OffscreenCanvas::paint(rt::Form& form) {
-    assert(state_->painter && &form == &state_->form);
-    applyDocking(form);
-    state_->painter->paint(form);
+void OffscreenCanvas::paint() {
+    assert(state_->painter);
+    state_->midend.afterEvents();
 }
 
 Color OffscreenCanvas::pixel(int x, int y) const {

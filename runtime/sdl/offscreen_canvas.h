@@ -1,6 +1,6 @@
-// Drawing a form without a window: onto a plain surface through SDL's software
-// renderer, for pixel tests and the reference picture of the start screen. Needs
-// no display and no SDL video.
+// A form drawn without a window: a host over a plain surface and SDL's software
+// renderer, for pixel tests and the reference picture of the start screen. Needs no
+// display and no SDL video.
 #pragma once
 
 #include <memory>
@@ -22,17 +22,19 @@ class FontChooser;
 
 class OffscreenCanvas {
 public:
-    // A canvas of the form's size in pixels, in the pixel format of a 24-bit X11 window.
-    explicit OffscreenCanvas(const rt::Form& form);
+    // A canvas of the form's size in pixels, in the pixel format of a 24-bit X11
+    // window. `form` must outlive the canvas.
+    explicit OffscreenCanvas(rt::Form& form);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-    // SDL_ttf and SDL_image, and the check of the form's pictures and fonts.
+    // SDL_ttf and SDL_image, then the form's start as a window's: docking, Load, the
+    // check of its pictures and fonts, the first drawing.
     std::optional<Failure> open();
 
-    // Docks the form's top boxes and draws it as the window would.
-    void paint(rt::Form& form);
+    // Draws what changed in the form since the last drawing, as the window would.
+    void paint();
 
     Color pixel(int x, int y) const;
     int width() const;

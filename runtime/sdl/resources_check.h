@@ -1,14 +1,13 @@
-// Before the window shows: every picture the form holds decodes, and every caption
-// has an installed font that can draw all of its characters.
+// Before the window shows: a picture decodes, and a caption has an installed font that
+// can draw all of its characters.
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "runtime/appearance.h"
 #include "runtime/failure.h"
-
-namespace rt {
-class Form;
-}
+#include "runtime/picture.h"
 
 namespace rt::sdl {
 
@@ -16,9 +15,13 @@ class FontChooser;
 class FontCache;
 class PictureCache;
 
-// Needs TTF_Init. Looks at hidden controls too: they show later. What it decodes and
-// opens stays in `pictures` and `fonts` for the drawing.
-std::optional<Failure> checkResources(const rt::Form& form, FontChooser& chooser, FontCache& fonts,
-                                      PictureCache& pictures);
+// Fontconfig loaded its configuration.
+std::optional<Failure> checkFontconfig(const FontChooser& chooser);
+
+// What each check decodes and opens stays in `pictures` and `fonts` for the drawing.
+std::optional<Failure> checkPicture(PictureCache& pictures, const rt::Picture& picture);
+// Needs TTF_Init.
+std::optional<Failure> checkText(FontChooser& chooser, FontCache& fonts, const rt::Font& font,
+                                 int sizePixels, const std::string& text);
 
 }  // namespace rt::sdl

@@ -1,3 +1,4 @@
+// Captions drawn once per font, size and width, as white textures tinted when copied.
 #include "runtime/sdl/text_renderer.h"
 
 #include <SDL.h>
@@ -13,23 +14,24 @@ namespace {
 constexpr std::size_t MaxBlocks = 256;
 }  // namespace
 
-const TextBlock& TextRenderer::layout(const rt::Font& font, const std::string& caption,
-                                      int widthPx) {
-    Key key{font.name, font.sizePoints, font.bold, font.underline, caption, widthPx};
+const TextBlock& TextRenderer::layout(const rt::Font& font, int sizePixels,
+                                      const std::string& caption, int widthPx) {
+    Key key{font.name, sizePixels, font.bold, font.underline, font.charset, caption, widthPx};
     auto found = blocks_.find(key);
     if (found != blocks_.end()) return found->second;
     if (blocks_.size() >= MaxBlocks) {
         blocks_.clear();
         textures_.clear();
     }
-    return blocks_.emplace(std::move(key), render(font, caption, widthPx)).first->second;
+    return blocks_.emplace(std::move(key), render(font, sizePixels, caption, widthPx)).first->second;
 }
 
-TextBlock TextRenderer::render(const rt::Font& font, const std::string& caption, int widthPx) {
+TextBlock TextRenderer::render(const rt::Font& font, int sizePixels, const std::string& caption,
+                                   int widthPx) {
     TextBlock block;
     const std::optional<FontFace> face = chooser_.choose(font, caption);
     if (!face) return block;
-    TTF_Font* ttf = fonts_.open(*face, fontPixelSize(font.sizePoints), font.underline);
+    TTF_Font* ttf = fonts_.open(*face, sizePixels, font.underline);
     if (!ttf) return block;
 
     block.lineHeight = TTF_FontHeight(ttf);

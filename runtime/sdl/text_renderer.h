@@ -29,14 +29,16 @@ public:
     TextRenderer(SDL_Renderer* renderer, FontChooser& chooser, FontCache& fonts)
         : renderer_(renderer), chooser_(chooser), fonts_(fonts) {}
 
-    // The caption laid out for a label `widthPx` wide. Empty when no installed font
-    // can draw it (the start-up check reports that before anything shows).
-    const TextBlock& layout(const rt::Font& font, const std::string& caption, int widthPx);
+    // The caption at `sizePixels` laid out for a label `widthPx` wide. Empty when no
+    // installed font can draw it (the start-up check reports that before anything shows).
+    const TextBlock& layout(const rt::Font& font, int sizePixels, const std::string& caption,
+                            int widthPx);
 
 private:
-    TextBlock render(const rt::Font& font, const std::string& caption, int widthPx);
+    TextBlock render(const rt::Font& font, int sizePixels, const std::string& caption,
+                     int widthPx);
 
-    using Key = std::tuple<std::string, float, bool, bool, std::string, int>;
+    using Key = std::tuple<std::string, int, bool, bool, rt::Charset, std::string, int>;
     SDL_Renderer* renderer_;
     FontChooser& chooser_;
     FontCache& fonts_;

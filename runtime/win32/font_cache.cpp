@@ -1,27 +1,21 @@
 // GDI fonts by face name, size, weight, underline and character set.
 #include "runtime/win32/font_cache.h"
 
-#include <cmath>
-
 #include "runtime/win32/wide_text.h"
 
 namespace rt::win32 {
-
-int fontPixelHeight(float points) {
-    return static_cast<int>(std::lround(static_cast<double>(points) * 96.0 / 72.0));
-}
 
 FontCache::~FontCache() {
     for (auto& [key, font] : fonts_) DeleteObject(font);
 }
 
-HFONT FontCache::get(const rt::Font& font) {
-    Key key{font.name, font.sizePoints, font.bold, font.underline, font.charset};
+HFONT FontCache::get(const rt::Font& font, int sizePixels) {
+    Key key{font.name, sizePixels, font.bold, font.underline, font.charset};
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
 
     LOGFONTW wanted{};
-    wanted.lfHeight = -fontPixelHeight(font.sizePoints);  // negative: the characters' height
+    wanted.lfHeight = -sizePixels;  // negative: the characters' height
     wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     wanted.lfUnderline = font.underline ? TRUE : FALSE;
     wanted.lfCharSet = font.charset == rt::Charset::Cyrillic ? RUSSIAN_CHARSET : ANSI_CHARSET;

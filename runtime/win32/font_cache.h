@@ -12,9 +12,6 @@
 
 namespace rt::win32 {
 
-// A point size as the pixel height of the characters at 96 dpi (9 pt -> 12 px).
-int fontPixelHeight(float points);
-
 class FontCache {
 public:
     FontCache() = default;
@@ -22,12 +19,13 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The font by its face name; where the face is missing the system substitutes the
-    // nearest one it has for the character set. Null only when GDI refuses.
-    HFONT get(const rt::Font& font);
+    // The font by its face name, its characters `sizePixels` high; where the face is
+    // missing the system substitutes the nearest one it has for the character set.
+    // Null only when GDI refuses.
+    HFONT get(const rt::Font& font, int sizePixels);
 
 private:
-    using Key = std::tuple<std::string, float, bool, bool, rt::Charset>;
+    using Key = std::tuple<std::string, int, bool, bool, rt::Charset>;
     std::map<Key, HFONT> fonts_;
 };
 

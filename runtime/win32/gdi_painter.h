@@ -1,19 +1,13 @@
-// Draws a form as it stands into a GDI device context (the window's memory bitmap, or
-// a test's). Each container's children are drawn from the bottom of its stacking order
-// up, clipped to its inner area; edges, borders and greyed text as the system draws them.
+// Executes a draw list with GDI into a device context (the window's memory bitmap, or
+// a test's): fills, pictures, text with DrawTextW, borders and edges as the system
+// draws them.
 #pragma once
 
 #include <windows.h>
 
-#include "runtime/pixel_geometry.h"
+#include <span>
 
-namespace rt {
-class Form;
-class Container;
-class Image;
-class Label;
-class PictureBox;
-}  // namespace rt
+#include "runtime/draw_list.h"
 
 namespace rt::win32 {
 
@@ -24,17 +18,15 @@ class GdiPainter {
 public:
     GdiPainter(PictureCache& pictures, FontCache& fonts) : pictures_(pictures), fonts_(fonts) {}
 
-    // Draws the whole form with its top-left corner at the context's origin.
-    void paint(HDC dc, const rt::Form& form);
+    // Draws every command of `list` that reaches into the damaged rectangles, each
+    // clipped to them, and leaves every other pixel as it was.
+    void draw(HDC dc, const rt::DrawList& list, std::span<const rt::PixelRect> damage);
 
 private:
-    // (originX, originY): the container's inner top-left in form twips.
-    void paintChildren(HDC dc, const rt::Container& box, float originX, float originY,
-                       const PixelRect& clip);
-    void paintBox(HDC dc, const rt::PictureBox& box, const PixelRect& outer, float originX,
-                  float originY, const PixelRect& clip);
-    void paintImage(HDC dc, const rt::Image& image, const PixelRect& outer, const PixelRect& clip);
-    void paintLabel(HDC dc, const rt::Label& label, const PixelRect& outer, const PixelRect& clip);
+    void execute(HDC dc, const rt::FillCommand& c);
+    void execute(HDC dc, const rt::PictureCommand& c);
+    void execute(HDC dc, const rt::TextCommand& c);
+    void execute(HDC dc, const rt::BorderCommand& c);
 
     PictureCache& pictures_;
     FontCache& fonts_;

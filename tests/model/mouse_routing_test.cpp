@@ -6,6 +6,7 @@
 
 #include "runtime/form.h"
 #include "runtime/mouse.h"
+#include "support/owned_controls.h"
 
 namespace {
 
@@ -59,11 +60,12 @@ protected:
 
     rt::ManualClock clock;
     rt::Form form;
-    rt::PictureBox& box = form.create<rt::PictureBox>(form, "box");
-    rt::Image& ghost = form.create<rt::Image>(box, "ghost");
-    rt::Label& top = form.create<rt::Label>(box, "top");
-    rt::Image& under = form.create<rt::Image>(box, "under");
-    rt::Label& off = form.create<rt::Label>(box, "off");
+    testsupport::OwnedControls owned;
+    rt::PictureBox& box = owned.create<rt::PictureBox>(form, "box");
+    rt::Image& ghost = owned.create<rt::Image>(box, "ghost");
+    rt::Label& top = owned.create<rt::Label>(box, "top");
+    rt::Image& under = owned.create<rt::Image>(box, "under");
+    rt::Label& off = owned.create<rt::Label>(box, "off");
     std::vector<std::string> log;
 };
 
@@ -116,9 +118,10 @@ TEST_F(MouseRoutingTest, ABorderPressCapturesNothingUntilItsRelease) {
 TEST(NestedBoxRouting, AnInnerBoxsBorderDoesNotFallToTheOuterBox) {
     rt::ManualClock clock;
     rt::Form form("form", clock);
+    testsupport::OwnedControls owned;
     form.Width = form.Height = 3000;
-    auto& outer = form.create<rt::PictureBox>(form, "outer");
-    auto& inner = form.create<rt::PictureBox>(outer, "inner");
+    auto& outer = owned.create<rt::PictureBox>(form, "outer");
+    auto& inner = owned.create<rt::PictureBox>(outer, "inner");
     outer.Width = outer.Height = 2000;
     inner.Left = inner.Top = 500;
     inner.Width = inner.Height = 500;

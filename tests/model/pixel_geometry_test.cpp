@@ -56,4 +56,10 @@ TEST(PixelGeometry, PlacesBeyondTheIntRangeAreHeldAtItsEnds) {
     EXPECT_EQ(pixelRect(-1e30f, 0, 2e30f, 15).w, Max);
 }
 
+TEST(PixelGeometry, FontSizesAt96Dpi) {
+    const std::pair<float, int> sizes[] = {{9, 12},      {8.25f, 11},  {14.25f, 19}, {24, 32},
+                                           {21.75f, 29}, {20.25f, 27}, {11.25f, 15}, {26.25f, 35}};
+    for (auto [points, pixels] : sizes) EXPECT_EQ(rt::PixelGeometry{}.fontPixels(points), pixels) << points;
+}
+
 }  // namespace

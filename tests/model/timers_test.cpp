@@ -1,5 +1,6 @@
 // Tests of the timers: intervals, late wake-ups, order of ticks, handlers that change timers.
 #include "runtime/timers.h"
+#include "support/owned_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
         timers.runDue();
     }
     rt::Timer& make(const std::string& name, int intervalMs, bool enabled) {
-        rt::Timer& t = timers.create(name);
+        rt::Timer& t = owned.create(name);
         t.Interval = intervalMs;
         t.Enabled = enabled;
         t.OnTimer = [this, name] {
@@ -32,6 +33,7 @@ protected:
 
     rt::ManualClock clock;
     rt::TimerScheduler timers{clock};
+    testsupport::OwnedTimers owned{timers};
     std::vector<std::string> log;
 };
 

@@ -91,10 +91,4 @@ TEST(FontChoice, SubstitutesAndTheirPackages) {
               (std::vector<std::string>{"fonts-liberation2", "fonts-dejavu-core"}));
 }
 
-TEST(FontChoice, PixelSizesAt96Dpi) {
-    const std::pair<float, int> sizes[] = {{9, 12},      {8.25f, 11},  {14.25f, 19}, {24, 32},
-                                           {21.75f, 29}, {20.25f, 27}, {11.25f, 15}, {26.25f, 35}};
-    for (auto [points, pixels] : sizes) EXPECT_EQ(rt::sdl::fontPixelSize(points), pixels) << points;
-}
-
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "canvas_helpers.h"
 #include "runtime/form.h"
+#include "support/owned_controls.h"
 
 namespace {
 
@@ -28,18 +29,18 @@ protected:
         c.Left = x * 15.0f, c.Top = y * 15.0f, c.Width = w * 15.0f, c.Height = h * 15.0f;
     }
     rt::PictureBox& box(rt::Container& in, int x, int y, int w, int h) {
-        auto& b = form.create<rt::PictureBox>(in, "box");
+        auto& b = owned.create<rt::PictureBox>(in, "box");
         place(b, x, y, w, h);
         b.BackColor = Box;
         return b;
     }
     rt::Image& image(rt::Container& in, int x, int y, int w, int h) {
-        auto& i = form.create<rt::Image>(in, "image");
+        auto& i = owned.create<rt::Image>(in, "image");
         place(i, x, y, w, h);
         return i;
     }
     rt::Label& label(rt::Container& in, int x, int y, int w, int h, const char* caption) {
-        auto& l = form.create<rt::Label>(in, "label");
+        auto& l = owned.create<rt::Label>(in, "label");
         place(l, x, y, w, h);
         l.Caption = caption;
         l.Font = rt::Font{"Tahoma", 9, true, false};
@@ -58,13 +59,14 @@ protected:
             auto failed = canvas->open();
             EXPECT_FALSE(failed) << failed->what;
         }
-        canvas->paint(form);
+        canvas->paint();
         return *canvas;
     }
     Color at(int x, int y) { return canvas->pixel(x, y); }
 
     rt::ManualClock clock;
     rt::Form form{"f", clock};
+    testsupport::OwnedControls owned;
     std::vector<std::unique_ptr<std::vector<unsigned char>>> pictureBytes;
     std::unique_ptr<rt::sdl::OffscreenCanvas> canvas;
 };

@@ -31,10 +31,8 @@ class StartScreenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         world = new World;
-        world->window.form().Load();
         auto failed = world->canvas.open();
         ASSERT_FALSE(failed) << failed->what;
-        world->canvas.paint(world->window.form());
     }
     static void TearDownTestSuite() { delete world; }
 
@@ -236,7 +234,7 @@ TEST_F(StartScreenTest, EveryCaptionHasAFontWithAllItsGlyphs) {
         SCOPED_TRACE(label->name() + ": " + label->Caption);
         const auto face = canvas().fontChooser().choose(label->Font, label->Caption);
         ASSERT_TRUE(face);
-        TTF_Font* ttf = fonts.open(*face, rt::sdl::fontPixelSize(label->Font.sizePoints), false);
+        TTF_Font* ttf = fonts.open(*face, rt::PixelGeometry{}.fontPixels(label->Font.sizePoints), false);
         ASSERT_NE(ttf, nullptr);
         std::u32string text;
         for (std::size_t i = 0; i < label->Caption.size();) {
@@ -268,13 +266,13 @@ TEST_F(StartScreenTest, TheHiddenAboutLabelsAreNotDrawn) {
         SCOPED_TRACE(label->name());
         ASSERT_FALSE(label->Visible);
         label->Visible = true;
-        canvas().paint(form);
+        canvas().paint();
         label->Visible = false;
         int changed = 0;
         for (int y = 0; y < 248; ++y)
             for (int x = 0; x < 246; ++x) changed += at(x, y) != start[y * 246 + x];
         EXPECT_GT(changed, 20);
-        canvas().paint(form);
+        canvas().paint();
     }
     EXPECT_FALSE(w().Clos.Visible);
     for (int i = 0; i < 4; ++i)
@@ -304,7 +302,7 @@ TEST_F(StartScreenTest, AMarkInACellFillsTheInsideOfItsEdgeWithTheBackgroundAtIt
     auto ball = decoded("player.ico");
     rt::Image& cell = w().Img(4);
     cell.Picture = w().imgPiop.Picture;
-    canvas().paint(w().form());
+    canvas().paint();
     cell.Picture = rt::Picture();
     const PixelRect r = rectOf(cell);
     const PixelRect inside = r.inset(2);
@@ -313,18 +311,18 @@ TEST_F(StartScreenTest, AMarkInACellFillsTheInsideOfItsEdgeWithTheBackgroundAtIt
     EXPECT_EQ(at(inside.x + 16, inside.y + 16), pixelOf(ball.get(), 16, 16));
     EXPECT_EQ(at(inside.x + 16, inside.bottom() - 1), pixelOf(ball.get(), 16, 31))
         << "the mark's last row on the edge's inner side";
-    canvas().paint(w().form());
+    canvas().paint();
 }
 
 TEST_F(StartScreenTest, TheNoteOnUpdatesTakesTwoLines) {
     rt::Label& note = w().Tex;
     note.Visible = true;
-    canvas().paint(w().form());
+    canvas().paint();
     note.Visible = false;
     const auto ink = inkBox(canvas(), rectOf(note), [](Color c) {
         return near(c, {255, 192, 255}, 24);
     });
-    canvas().paint(w().form());
+    canvas().paint();
     ASSERT_TRUE(ink);
     EXPECT_GT(ink->h, 20) << "two lines of 11 px text";
     EXPECT_LE(ink->right(), rectOf(note).right());

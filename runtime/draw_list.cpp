@@ -1,0 +1,147 @@
+// Turning a form into drawing commands, and the damage between two lists.
+#include "runtime/draw_list.h"
+
+#include <cstdint>
+
+#include "runtime/form.h"
+
+namespace rt {
+namespace {
+
+class Builder {
+public:
+    explicit Builder(const PixelGeometry& g) : g_(g) {}
+
+    DrawList take(const Form& form) {
+        const PixelRect window = g_.rect(0, 0, form.Width, form.Height);
+        if (!window.empty()) list_.push_back(FillCommand{window, window, SystemColor::ButtonFace});
+        children(form, 0, 0, window);
+        return std::move(list_);
+    }
+
+private:
+    // (originX, originY): the container's inner top-left in form twips.
+    void children(const Container& box, float originX, float originY, const PixelRect& clip) {
+        const auto& all = box.children();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            const Control& c = **it;
+            if (!c.Visible) continue;
+            const PixelRect outer = g_.rect(originX + c.Left, originY + c.Top, c.Width, c.Height);
+            if (intersect(outer, clip).empty()) continue;
+            switch (c.kind()) {
+                case ControlKind::PictureBox:
+                    pictureBox(static_cast<const PictureBox&>(c), outer, originX, originY, clip);
+                    break;
+                case ControlKind::Image:
+                    image(static_cast<const Image&>(c), outer, clip);
+                    break;
+                case ControlKind::Label:
+                    label(static_cast<const Label&>(c), outer, clip);
+                    break;
+            }
+        }
+    }
+
+    void pictureBox(const PictureBox& box, const PixelRect& outer, float originX, float originY,
+                    const PixelRect& clip) {
+        const PixelRect inner = outer.inset(g_.borderPixels(box.BorderStyle));
+        const PixelRect innerClip = intersect(inner, clip);
+        if (!innerClip.empty()) {
+            list_.push_back(FillCommand{innerClip, inner, box.BackColor});
+            // The picture keeps its own pixel size from the inner corner, never scaled.
+            if (!box.Picture.empty()) {
+                list_.push_back(PictureCommand{innerClip, inner, box.Picture, PictureFit::Natural});
+            }
+        }
+        border(box.BorderStyle, outer, clip);
+        if (innerClip.empty()) return;
+        const float inset = box.innerOffset();
+        children(box, originX + box.Left + inset, originY + box.Top + inset, innerClip);
+    }
+
+    void image(const Image& image, const PixelRect& outer, const PixelRect& clip) {
+        const PixelRect inner = outer.inset(g_.borderPixels(image.BorderStyle));
+        const PixelRect innerClip = intersect(inner, clip);
+        if (!image.Picture.empty() && !innerClip.empty()) {
+            list_.push_back(PictureCommand{innerClip, inner, image.Picture,
+                                           image.Stretch ? PictureFit::Stretch : PictureFit::Natural});
+        }
+        border(image.BorderStyle, outer, clip);
+    }
+
+    void label(const Label& label, const PixelRect& outer, const PixelRect& clip) {
+        const PixelRect inner = outer.inset(g_.borderPixels(label.BorderStyle));
+        const PixelRect innerClip = intersect(inner, clip);
+        if (!label.Caption.empty() && !innerClip.empty()) {
+            list_.push_back(TextCommand{innerClip, inner, label.Caption, label.Font,
+                                        g_.fontPixels(label.Font.sizePoints), label.ForeColor,
+                                        label.Alignment, !label.Enabled});
+        }
+        border(label.BorderStyle, outer, clip);
+    }
+
+    void border(Border style, const PixelRect& outer, const PixelRect& clip) {
+        const PixelRect outerClip = intersect(outer, clip);
+        if (style == Border::None || outerClip.empty()) return;
+        list_.push_back(BorderCommand{outerClip, outer, style});
+    }
+
+    const PixelGeometry& g_;
+    DrawList list_;
+};
+
+// Adds `r` to disjoint rectangles, merging it with every one it overlaps.
+void addMerged(std::vector<PixelRect>& rects, PixelRect r) {
+    if (r.empty()) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = rects.begin(); it != rects.end(); ++it) {
+            if (intersect(*it, r).empty()) continue;
+            r = unite(*it, r);
+            rects.erase(it);
+            merged = true;
+            break;
+        }
+    }
+    rects.push_back(r);
+}
+
+}  // namespace
+
+PixelRect bounds(const DrawCommand& command) {
+    return std::visit([](const auto& c) { return intersect(c.clip, c.rect); }, command);
+}
+
+DrawList drawList(const Form& form, const PixelGeometry& geometry) {
+    return Builder(geometry).take(form);
+}
+
+// A command kept in the longest common subsequence of the two lists is drawn over
+// the same kept commands in both, in the same order; every pixel outside the bounds
+// of the others is therefore unchanged.
+std::vector<PixelRect> damage(const DrawList& before, const DrawList& after) {
+    const std::size_t n = before.size(), m = after.size();
+    // common[i][j]: the longest common subsequence of before[i..] and after[j..].
+    std::vector<std::uint16_t> common((n + 1) * (m + 1), 0);
+    auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return common[i * (m + 1) + j]; };
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            at(i, j) = before[i] == after[j] ? at(i + 1, j + 1) + 1
+                                             : std::max(at(i + 1, j), at(i, j + 1));
+        }
+    }
+    std::vector<PixelRect> rects;
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && before[i] == after[j]) {
+            ++i, ++j;
+        } else if (j == m || (i < n && at(i + 1, j) >= at(i, j + 1))) {
+            addMerged(rects, bounds(before[i++]));
+        } else {
+            addMerged(rects, bounds(after[j++]));
+        }
+    }
+    return rects;
+}
+
+}  // namespace rt

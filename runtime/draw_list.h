@@ -1,0 +1,84 @@
+// The form as drawing commands in pixel space, and what changed between two lists.
+//
+// The list is made from the form's control tree in painting order: each container's
+// background first, its children from the bottom of the stacking order up, each
+// clipped to its container's inner area. A host executes the commands and walks no
+// tree; two lists that compare equal draw the same pixels.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "runtime/appearance.h"
+#include "runtime/picture.h"
+#include "runtime/pixel_geometry.h"
+
+namespace rt {
+
+class Form;
+
+// Every command carries the rectangle it may draw into (`clip`), already cut to its
+// containers: a command drawn alone, inside any damage, gives the pixels it gives
+// within the whole list. Nothing of a command shows outside its clip.
+
+struct FillCommand {
+    PixelRect clip;
+    PixelRect rect;
+    Color color;
+    friend bool operator==(const FillCommand&, const FillCommand&) = default;
+};
+
+enum class PictureFit {
+    Natural,  // at the picture's own pixel size, from the rectangle's top-left corner
+    Stretch,  // scaled to the rectangle, nearest pixel
+};
+
+// Transparent pixels of the picture (an icon's mask) let what is beneath show.
+struct PictureCommand {
+    PixelRect clip;
+    PixelRect rect;
+    Picture picture;
+    PictureFit fit = PictureFit::Natural;
+    friend bool operator==(const PictureCommand&, const PictureCommand&) = default;
+};
+
+// Text broken into lines at word boundaries to fit the rectangle's width, drawn from
+// its top. Greyed text is embossed in the system's highlight and shadow colours, and
+// `color` is not used.
+struct TextCommand {
+    PixelRect clip;
+    PixelRect rect;
+    std::string text;
+    Font font;
+    int sizePixels = 0;
+    Color color;
+    Alignment alignment = Alignment::Left;
+    bool greyed = false;
+    friend bool operator==(const TextCommand&, const TextCommand&) = default;
+};
+
+// A border along the inside of `rect`: Single or Sunken, never None.
+struct BorderCommand {
+    PixelRect clip;
+    PixelRect rect;
+    Border style = Border::Single;
+    friend bool operator==(const BorderCommand&, const BorderCommand&) = default;
+};
+
+using DrawCommand = std::variant<FillCommand, PictureCommand, TextCommand, BorderCommand>;
+using DrawList = std::vector<DrawCommand>;
+
+// The pixels a command may change.
+PixelRect bounds(const DrawCommand& command);
+
+// The form as it stands, at `geometry`, with its top-left corner at (0, 0). Commands
+// that would draw nothing (wholly clipped, or a picture-less image) are left out.
+DrawList drawList(const Form& form, const PixelGeometry& geometry = {});
+
+// The rectangles to draw again for the screen to go from `before` to `after`: the
+// bounds of every command of either list that has no equal in the other at the same
+// place of the painting order. Overlapping rectangles are merged.
+std::vector<PixelRect> damage(const DrawList& before, const DrawList& after);
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+// Window messages to the midend's calls.
+#include "runtime/win32/host_input.h"
+
+#include "runtime/mouse.h"
+
+namespace rt::win32 {
+namespace {
+
+int shiftOf(const Message& m) {
+    int keys = 0;
+    if (m.wParam & MK_SHIFT) keys |= ShiftKey::Shift;
+    if (m.wParam & MK_CONTROL) keys |= ShiftKey::Ctrl;
+    if (m.altHeld) keys |= ShiftKey::Alt;
+    return keys;
+}
+
+rt::PointerAt pointerAt(const Message& m) { return {{m.screen.x, m.screen.y}, std::nullopt}; }
+
+}  // namespace
+
+void HostInput::press(int button, const Message& m) {
+    midend_.press(button, shiftOf(m), pointerAt(m));
+}
+
+void HostInput::release(int button, const Message& m) {
+    midend_.release(button, shiftOf(m), pointerAt(m));
+}
+
+bool HostInput::handle(const Message& m) {
+    switch (m.message) {
+        case WM_LBUTTONDOWN:
+            press(MouseButton::Left, m);
+            return false;
+        case WM_RBUTTONDOWN:
+            press(MouseButton::Right, m);
+            return false;
+        case WM_MBUTTONDOWN:
+            press(MouseButton::Middle, m);
+            return false;
+        case WM_LBUTTONUP:
+            release(MouseButton::Left, m);
+            return false;
+        case WM_RBUTTONUP:
+            release(MouseButton::Right, m);
+            return false;
+        case WM_MBUTTONUP:
+            release(MouseButton::Middle, m);
+            return false;
+        case WM_MOUSEMOVE:
+            midend_.move(shiftOf(m), pointerAt(m));
+            return false;
+        case WM_CAPTURECHANGED:
+            // Our own release comes with no button held and changes nothing.
+            midend_.captureLost();
+            return false;
+        case WM_WINDOWPOSCHANGED: {
+            const auto* place = reinterpret_cast<const WINDOWPOS*>(m.lParam);
+            if (!place || (place->flags & SWP_NOMOVE) || m.iconic) return false;
+            midend_.placed({place->x, place->y});
+            return false;
+        }
+        case WM_SIZE:
+            if (m.wParam == SIZE_MINIMIZED) {
+                midend_.minimisedChanged(true);
+            } else if (m.wParam == SIZE_RESTORED || m.wParam == SIZE_MAXIMIZED) {
+                midend_.minimisedChanged(false);
+            }
+            return false;
+        case WM_CLOSE:
+            midend_.closeRequested();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace rt::win32

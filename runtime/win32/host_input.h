@@ -1,0 +1,47 @@
+// The Win32 host's input: the window's messages in, the midend's calls out.
+//
+// Where the coordinates come from:
+// - Every mouse message is measured from its own screen position (the point the
+//   system stored with the message, GetMessagePos), from the window's place last
+//   known to the midend. The client coordinates in lParam are relative to wherever
+//   the window was when the message was read: during a drag, queued moves would be
+//   measured from places the window has already left, and the window would run
+//   ahead of the pointer.
+// - Every WM_WINDOWPOSCHANGED that moves the window tells the midend its true place,
+//   also when the system refused, clamped or made the move.
+// - A minimised window's reported place (-32000 on Windows) is never taken.
+// - WM_CAPTURECHANGED with a button held: the capture was taken away.
+#pragma once
+
+#include <windows.h>
+
+#include "runtime/host.h"
+
+namespace rt::win32 {
+
+// One message as the window procedure has it, with what the system says beside it.
+struct Message {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    POINT screen{};        // where the pointer was when the message was posted
+    bool altHeld = false;  // the Alt key was down
+    bool iconic = false;   // the window is minimised
+};
+
+class HostInput {
+public:
+    explicit HostInput(rt::Midend& midend) : midend_(midend) {}
+
+    // Returns true when the message is answered here and must not reach
+    // DefWindowProc (WM_CLOSE: the form decides).
+    bool handle(const Message& m);
+
+private:
+    void press(int button, const Message& m);
+    void release(int button, const Message& m);
+
+    rt::Midend& midend_;
+};
+
+}  // namespace rt::win32

@@ -1,0 +1,149 @@
+// The X11 host: the window made, the midend's answers carried out, the event loop.
+#include "runtime/x11/backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "runtime/form.h"
+#include "runtime/host.h"
+#include "runtime/sdl/font_cache.h"
+#include "runtime/sdl/font_choice.h"
+#include "runtime/sdl/painter.h"
+#include "runtime/sdl/picture_cache.h"
+#include "runtime/sdl/resources_check.h"
+#include "runtime/sdl/sdl_handles.h"
+#include "runtime/sdl/text_renderer.h"
+#include "runtime/x11/display_checks.h"
+#include "runtime/x11/host_input.h"
+#include "runtime/x11/video_start.h"
+#include "runtime/x11/x11_window.h"
+
+namespace rt::x11 {
+namespace {
+
+constexpr int FallbackRefreshHz = 60;
+
+}  // namespace
+
+// Declared in the order of teardown in reverse: textures and fonts go before the
+// renderer, the renderer before the window, and SDL itself last.
+struct Backend::State final : rt::Host {
+    VideoSession video;
+    sdl::FontChooser fontChooser;
+    sdl::FontCache fonts;
+    sdl::WindowPtr window;
+    std::unique_ptr<X11Window> x11;  // holds the frame the renderer draws into
+    sdl::RendererPtr renderer;
+    std::unique_ptr<sdl::PictureCache> pictures;
+    std::unique_ptr<sdl::TextRenderer> text;
+    std::unique_ptr<sdl::Painter> painter;
+    std::unique_ptr<rt::Midend> midend;
+    std::unique_ptr<HostInput> input;
+
+    std::optional<Failure> start(rt::Form& f);
+    std::optional<Failure> openWindow(rt::Form& f, PixelPoint& place);
+
+    std::optional<Failure> checkPicture(const rt::Picture& p) override {
+        return sdl::checkPicture(*pictures, p);
+    }
+    std::optional<Failure> checkText(const rt::Font& font, int sizePixels,
+                                     const std::string& caption) override {
+        return sdl::checkText(fontChooser, fonts, font, sizePixels, caption);
+    }
+    void setIcon(const rt::Picture& icon) override {
+        if (SDL_Surface* surface = pictures->surface(icon)) SDL_SetWindowIcon(window.get(), surface);
+    }
+    void show() override { SDL_ShowWindow(window.get()); }
+    void captureMouse(bool on) override { x11->captureMouse(on); }
+    void moveTo(PixelPoint topLeft) override { x11->moveTo(topLeft); }
+    void minimise() override { x11->minimise(); }
+    void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
+        painter->draw(list, damage);
+        x11->present(damage);
+    }
+};
+
+std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place) {
+    if (auto failed = video.open()) return failed;
+    // SDL's own mouse events are not used: the host layer reads the X events beneath them.
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
+    midend = std::make_unique<rt::Midend>(f, *this);
+    const PixelRect size = midend->windowRect();
+    SDL_Rect bounds{0, 0, size.w, size.h};
+    SDL_GetDisplayBounds(0, &bounds);
+    place = midend->startPlace({bounds.x, bounds.y, bounds.w, bounds.h});
+
+    window.reset(SDL_CreateWindow(f.Caption.c_str(), place.x, place.y, size.w, size.h,
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
+    if (!window) {
+        return Failure{std::string("cannot create the window: ") + SDL_GetError(),
+                       "run the game inside an X11 desktop session"};
+    }
+    x11 = std::make_unique<X11Window>(window.get());
+    if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()), x11->depth())) {
+        return failed;
+    }
+    // On X11 the window is drawn into a frame of our own and put on screen directly;
+    // elsewhere (SDL's offscreen and dummy drivers) into SDL's window surface.
+    renderer.reset(x11->frame() ? SDL_CreateSoftwareRenderer(x11->frame())
+                                : SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window.get())));
+    if (!renderer) {
+        return Failure{std::string("cannot draw into the window: ") + SDL_GetError(),
+                       "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
+    }
+    SDL_DisplayMode mode;
+    const int refreshHz = SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0
+                              ? mode.refresh_rate
+                              : FallbackRefreshHz;
+    midend->setFrameInterval(1000.0 / refreshHz);
+    x11->askForNoDecoration();
+    input = std::make_unique<HostInput>(*midend, x11->xWindow(), x11->xRoot());
+    return std::nullopt;
+}
+
+std::optional<Failure> Backend::State::start(rt::Form& f) {
+    PixelPoint place;
+    if (auto failed = openWindow(f, place)) return failed;
+    if (auto failed = sdl::checkFontconfig(fontChooser)) return failed;
+    pictures = std::make_unique<sdl::PictureCache>(renderer.get());
+    text = std::make_unique<sdl::TextRenderer>(renderer.get(), fontChooser, fonts);
+    painter = std::make_unique<sdl::Painter>(renderer.get(), *pictures, *text);
+    return midend->start(place);
+}
+
+Backend::Backend() : state_(std::make_unique<State>()) {}
+Backend::~Backend() = default;
+
+std::optional<Failure> Backend::start(rt::Form& form) {
+    if (auto failed = checkDescriptorsLeft(DescriptorsToStart)) return failed;
+    std::optional<Failure> failed = state_->start(form);
+    // Whatever gave up first, a process out of file descriptors is the cause to name.
+    if (failed) {
+        if (auto descriptors = checkDescriptorsLeft(DescriptorsExhausted)) return descriptors;
+    }
+    return failed;
+}
+
+int Backend::run() {
+    State& s = *state_;
+    std::optional<double> sleepMs = s.midend->afterEvents();
+    while (!s.midend->ended()) {
+        SDL_Event e;
+        const int got = sleepMs ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min(std::ceil(*sleepMs), 1e9)))
+                                : SDL_WaitEvent(&e);
+        if (got) {
+            s.input->handle(e);
+            // Everything already queued, then one answer for all of it.
+            while (!s.midend->ended() && SDL_PollEvent(&e)) s.input->handle(e);
+        }
+        sleepMs = s.midend->afterEvents();
+    }
+    return 0;
+}
+
+}  // namespace rt::x11

@@ -1,0 +1,101 @@
+#include "runtime/x11/video_start.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "runtime/x11/video_driver.h"
+
+namespace rt::x11 {
+namespace {
+
+// An environment variable set for a while and then put back as it was, so that
+// programs the game starts later inherit the user's own.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+std::optional<Failure> VideoSession::open() {
+    const char* display = std::getenv("DISPLAY");
+    const VideoDriverChoice choice =
+        chooseVideoDriver(std::getenv("SDL_VIDEODRIVER"), display, std::getenv("WAYLAND_DISPLAY"));
+    if (choice.failure) return choice.failure;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.driver.c_str(), SDL_HINT_OVERRIDE);
+    // The plain software path: no OpenGL context, which would cost some 85 MB and
+    // 30 threads for a window this small.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click that focuses the window is a click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // SDL opens an X input method, and Xlib parses its compose table (5,700 lines for
+    // UTF-8 locales) on the spot: a quarter of the time to the first showing. The game
+    // reads no typed text, so the table it is given is empty.
+    int initialised;
+    {
+        ScopedEnvironment noComposeTable("XCOMPOSEFILE", "/dev/null");
+        initialised = SDL_Init(SDL_INIT_VIDEO);
+    }
+    if (initialised != 0) {
+        const std::string why = SDL_GetError();
+        if (choice.noWindow) {
+            return Failure{"cannot start SDL's " + choice.driver + " video driver: " + why,
+                           "unset SDL_VIDEODRIVER to play in a window"};
+        }
+        return Failure{
+            std::string("the X display DISPLAY=") + display + " does not answer (" + why + ")",
+            "start the game inside the desktop session that DISPLAY names, or set "
+            "DISPLAY to a running X server"};
+    }
+    sdl_ = true;
+    if (choice.noWindow) {
+        std::fprintf(stderr,
+                     "kelvoru: SDL_VIDEODRIVER=%s: the game runs with no window to see; unset "
+                     "SDL_VIDEODRIVER to play\n",
+                     choice.driver.c_str());
+    }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    if (TTF_Init() != 0) {
+        return Failure{std::string("cannot start SDL_ttf: ") + TTF_GetError(),
+                       "install libsdl2-ttf-2.0-0 (sudo apt-get install libsdl2-ttf-2.0-0)"};
+    }
+    ttf_ = true;
+    const int wanted = IMG_INIT_JPG;
+    if ((IMG_Init(wanted) & wanted) != wanted) {
+        return Failure{std::string("SDL_image cannot decode JPEG pictures: ") + IMG_GetError(),
+                       "install libsdl2-image-2.0-0 (sudo apt-get install libsdl2-image-2.0-0)"};
+    }
+    image_ = true;
+    return std::nullopt;
+}
+
+VideoSession::~VideoSession() {
+    if (image_) IMG_Quit();
+    if (ttf_) TTF_Quit();
+    if (sdl_) SDL_Quit();
+}
+
+}  // namespace rt::x11

@@ -1,0 +1,113 @@
+// The X11 window: decoration hints, frame, presenting, capture and moves.
+// Kept apart: the X headers define names (None, Bool, Status) that clash with ours.
+#include "runtime/x11/x11_window.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+
+namespace rt::x11 {
+namespace {
+
+Display* xDisplay(void* display) { return static_cast<Display*>(display); }
+
+// The Motif window-manager hints, as every common manager reads them.
+struct MotifHints {
+    unsigned long flags, functions, decorations;
+    long inputMode;
+    unsigned long status;
+};
+constexpr unsigned long MotifFunctions = 1ul << 0, MotifDecorations = 1ul << 1;
+constexpr unsigned long MotifMove = 1ul << 2, MotifMinimise = 1ul << 3, MotifClose = 1ul << 5;
+
+}  // namespace
+
+X11Window::X11Window(SDL_Window* window) : window_(window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        display_ = info.info.x11.display;
+        xWindow_ = info.info.x11.window;
+        xRoot_ = DefaultRootWindow(info.info.x11.display);
+        makeFrame();
+    }
+}
+
+void X11Window::askForNoDecoration() {
+    if (!display_) return;
+    // Interned even when no manager has made the atom yet: a later one reads it.
+    const Atom hintsAtom = XInternAtom(xDisplay(display_), "_MOTIF_WM_HINTS", False);
+    // Moved, minimised and closed by the manager too, never resized or maximised.
+    MotifHints hints{MotifFunctions | MotifDecorations, MotifMove | MotifMinimise | MotifClose, 0,
+                     0, 0};
+    XChangeProperty(xDisplay(display_), xWindow_, hintsAtom, hintsAtom, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&hints), 5);
+    XFlush(xDisplay(display_));
+}
+
+X11Window::~X11Window() {
+    if (auto* image = static_cast<XImage*>(image_)) {
+        image->data = nullptr;  // the frame's pixels belong to the surface
+        XDestroyImage(image);
+    }
+    if (gc_) XFreeGC(xDisplay(display_), static_cast<GC>(gc_));
+    if (frame_) SDL_FreeSurface(frame_);
+}
+
+void X11Window::makeFrame() {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(xDisplay(display_), xWindow_, &a)) return;
+    depth_ = a.depth;
+    // Pixels by their colour masks, as SDL's own window surface takes them (Xvfb's
+    // default visual is DirectColor, with an identity colour map).
+    if (a.visual->c_class != TrueColor && a.visual->c_class != DirectColor) return;
+    const Uint32 format = SDL_MasksToPixelFormatEnum(32, a.visual->red_mask, a.visual->green_mask,
+                                                     a.visual->blue_mask, 0);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, a.width, a.height, 32, format);
+    if (!surface) return;
+    XImage* image =
+        XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
+                     static_cast<char*>(surface->pixels), a.width, a.height, 32, surface->pitch);
+    if (!image) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    // The surface's pixels are in this machine's byte order; Xlib converts if the
+    // server's differs.
+    image->byte_order = SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst;
+    frame_ = surface;
+    image_ = image;
+    gc_ = XCreateGC(xDisplay(display_), xWindow_, 0, nullptr);
+}
+
+void X11Window::present(std::span<const PixelRect> areas) {
+    if (!image_) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    const PixelRect whole{0, 0, frame_->w, frame_->h};
+    for (const PixelRect& area : areas) {
+        const PixelRect r = intersect(area, whole);
+        if (r.empty()) continue;
+        XPutImage(xDisplay(display_), xWindow_, static_cast<GC>(gc_), static_cast<XImage*>(image_),
+                  r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h));
+    }
+    XFlush(xDisplay(display_));
+}
+
+void X11Window::captureMouse(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+
+void X11Window::moveTo(PixelPoint topLeft) {
+    if (!display_) {
+        SDL_SetWindowPosition(window_, topLeft.x, topLeft.y);
+        return;
+    }
+    XMoveWindow(xDisplay(display_), xWindow_, topLeft.x, topLeft.y);
+    XFlush(xDisplay(display_));
+}
+
+void X11Window::minimise() { SDL_MinimizeWindow(window_); }
+
+}  // namespace rt::x11

@@ -1,0 +1,187 @@
+// The draw list: painting order, clipping, what is left out, and the damage between lists.
+#include "runtime/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "runtime/form.h"
+#include "support/owned_controls.h"
+
+namespace {
+
+using rt::PixelRect;
+
+const unsigned char Bytes[] = {1, 2, 3};
+
+std::string kindOf(const rt::DrawCommand& c) {
+    static const char* names[] = {"fill", "picture", "text", "border"};
+    return names[c.index()];
+}
+
+std::string kinds(const rt::DrawList& list) {
+    std::string out;
+    for (const auto& c : list) out += (out.empty() ? "" : " ") + kindOf(c);
+    return out;
+}
+
+// A 100 x 80 px form: a bordered box at (10, 10) 50 x 40 holding an image that reaches
+// past the box's right edge and a label under it; a label on the form beside the box.
+class DrawListTest : public ::testing::Test {
+public:
+    DrawListTest() {
+        form.Width = 100 * 15.0f, form.Height = 80 * 15.0f;
+        place(box, 10, 10, 50, 40);
+        box.BackColor = {1, 2, 3};
+        place(image, 30, 5, 40, 10);
+        image.Picture = picture;
+        image.Stretch = true;
+        image.BorderStyle = rt::Border::Sunken;
+        place(inner, 0, 0, 20, 20);
+        inner.Caption = "under";
+        place(side, 70, 10, 20, 20);
+        side.Caption = "side";
+        side.Enabled = false;
+    }
+    static void place(rt::Control& c, int x, int y, int w, int h) {
+        c.Left = x * 15.0f, c.Top = y * 15.0f, c.Width = w * 15.0f, c.Height = h * 15.0f;
+    }
+    rt::ManualClock clock;
+    rt::Form form{"form", clock};
+    testsupport::OwnedControls owned;
+    rt::PictureBox& box = owned.create<rt::PictureBox>(form, "box");
+    rt::Label& side = owned.create<rt::Label>(form, "side");
+    rt::Image& image = owned.create<rt::Image>(box, "image");
+    rt::Label& inner = owned.create<rt::Label>(box, "inner");
+    rt::Picture picture{"p.png", Bytes};
+};
+
+TEST_F(DrawListTest, ContainersComeFirstChildrenBottomUpEachClippedToItsContainer) {
+    const rt::DrawList list = rt::drawList(form);
+    // form; box fill, box border; box's children bottom up (label, then the image and
+    // its edge); the side label last, as it lies under the box in stacking order.
+    ASSERT_EQ(kinds(list), "fill text fill border text picture border");
+    EXPECT_EQ(std::get<rt::FillCommand>(list[0]).rect, (PixelRect{0, 0, 100, 80}));
+    // Stacking: `side` was added after `box`, so it is below it and drawn first.
+    const auto& sideText = std::get<rt::TextCommand>(list[1]);
+    EXPECT_EQ(sideText.text, "side");
+    EXPECT_TRUE(sideText.greyed);
+    EXPECT_EQ(sideText.sizePixels, 11) << "8.25 pt";
+    const auto& boxFill = std::get<rt::FillCommand>(list[2]);
+    EXPECT_EQ(boxFill.rect, (PixelRect{11, 11, 48, 38})) << "inside the one-pixel border";
+    EXPECT_EQ(std::get<rt::BorderCommand>(list[3]).rect, (PixelRect{10, 10, 50, 40}));
+    const auto& underText = std::get<rt::TextCommand>(list[4]);
+    EXPECT_EQ(underText.rect, (PixelRect{11, 11, 20, 20})) << "from the box's inner corner";
+    const auto& pictureCmd = std::get<rt::PictureCommand>(list[5]);
+    EXPECT_EQ(pictureCmd.rect, (PixelRect{43, 18, 36, 6})) << "inside the sunken edge";
+    EXPECT_EQ(pictureCmd.clip, (PixelRect{43, 18, 16, 6})) << "cut at the box's inner edge";
+    EXPECT_EQ(pictureCmd.fit, rt::PictureFit::Stretch);
+    const auto& edge = std::get<rt::BorderCommand>(list[6]);
+    EXPECT_EQ(edge.style, rt::Border::Sunken);
+    EXPECT_EQ(edge.clip, (PixelRect{41, 16, 18, 10}));
+}
+
+TEST_F(DrawListTest, WhatCannotShowIsLeftOut) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawListTest&)> change;
+        const char* kinds;
+    } cases[] = {
+        {"a hidden box and all inside it", [](DrawListTest& t) { t.box.Visible = false; },
+         "fill text"},
+        {"an image without a picture keeps its edge",
+         [](DrawListTest& t) { t.image.Picture = rt::Picture(); }, "fill text fill border text border"},
+        {"an empty caption", [](DrawListTest& t) { t.inner.Caption.clear(); },
+         "fill text fill border picture border"},
+        {"a control wholly outside its box",
+         [](DrawListTest& t) { t.image.Left = 60 * 15.0f; }, "fill text fill border text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawListTest& t = *this;
+        const auto saved = std::make_tuple(box.Visible, image.Picture, inner.Caption, image.Left);
+        c.change(t);
+        EXPECT_EQ(kinds(rt::drawList(form)), c.kinds);
+        std::tie(box.Visible, image.Picture, inner.Caption, image.Left) = saved;
+    }
+}
+
+TEST_F(DrawListTest, DamageIsTheBoundsOfTheCommandsThatDiffer) {
+    const rt::DrawList before = rt::drawList(form);
+    EXPECT_TRUE(rt::damage(before, rt::drawList(form)).empty()) << "nothing changed";
+
+    inner.Caption = "other";
+    EXPECT_EQ(rt::damage(before, rt::drawList(form)),
+              (std::vector<PixelRect>{{11, 11, 20, 20}}));
+    inner.Caption = "under";
+
+    // Moved: where it was and where it is, merged where they overlap.
+    side.Top = 50 * 15.0f;
+    EXPECT_EQ(rt::damage(before, rt::drawList(form)),
+              (std::vector<PixelRect>{{70, 10, 20, 20}, {70, 50, 20, 20}}));
+    side.Top = 15 * 15.0f;
+    EXPECT_EQ(rt::damage(before, rt::drawList(form)),
+              (std::vector<PixelRect>{{70, 10, 20, 25}}));
+    side.Top = 10 * 15.0f;
+
+    // Shown: only where it now draws, however long the list grows.
+    box.Visible = false;
+    const rt::DrawList without = rt::drawList(form);
+    box.Visible = true;
+    EXPECT_EQ(rt::damage(without, rt::drawList(form)),
+              (std::vector<PixelRect>{{10, 10, 50, 40}}));
+}
+
+// The damage drawn over the old picture gives the new picture: every command of the new
+// list that reaches into the damage, drawn clipped to it, over the old list's pixels.
+TEST_F(DrawListTest, DrawingOnlyTheDamageGivesWhatDrawingEverythingGives) {
+    // A raster of command ids: which command last drew each pixel.
+    using Raster = std::vector<int>;
+    auto paint = [](Raster& r, const rt::DrawList& list, std::span<const PixelRect> areas,
+                    int idBase) {
+        for (const PixelRect& area : areas) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const PixelRect clip = rt::intersect(rt::bounds(list[i]), area);
+                for (int y = clip.y; y < clip.bottom(); ++y)
+                    for (int x = clip.x; x < clip.right(); ++x) {
+                        r[y * 100 + x] = idBase + static_cast<int>(i);
+                    }
+            }
+        }
+    };
+    const PixelRect whole{0, 0, 100, 80};
+    struct Change {
+        const char* what;
+        std::function<void(DrawListTest&)> apply;
+    } changes[] = {
+        {"caption", [](DrawListTest& t) { t.inner.Caption = "x"; }},
+        {"move under another", [](DrawListTest& t) { t.side.Left = 40 * 15.0f; }},
+        {"hide", [](DrawListTest& t) { t.image.Visible = false; }},
+        {"grow", [](DrawListTest& t) { t.box.Width = 80 * 15.0f; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const rt::DrawList before = rt::drawList(form);
+        c.apply(*this);
+        const rt::DrawList after = rt::drawList(form);
+        Raster full(100 * 80, -1), partial(100 * 80, -1);
+        paint(full, after, std::span(&whole, 1), 0);
+        paint(partial, before, std::span(&whole, 1), 1000);
+        const std::vector<PixelRect> damaged = rt::damage(before, after);
+        paint(partial, after, damaged, 0);
+        for (int i = 0; i < 100 * 80; ++i) {
+            const int drawnBy = partial[i] >= 1000 ? -2 : partial[i];
+            if (drawnBy == -2) {
+                // Left from the old list: must be a command the new list has too, on top.
+                const auto& old = before[partial[i] - 1000];
+                ASSERT_GE(full[i], 0);
+                ASSERT_TRUE(after[full[i]] == old) << "pixel " << i % 100 << "," << i / 100;
+            } else {
+                ASSERT_EQ(drawnBy, full[i]) << "pixel " << i % 100 << "," << i / 100;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// The midend with a recording host: the start, capture, moves, minimising, what is
+// drawn when, and how long the host sleeps.
+#include "runtime/host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/mouse.h"
+#include "support/owned_controls.h"
+#include "support/recording_host.h"
+
+namespace {
+
+using rt::PixelPoint;
+using rt::PixelRect;
+using rt::PointerAt;
+using Left = std::integral_constant<int, rt::MouseButton::Left>;
+
+const unsigned char Bytes[] = {1, 2, 3};
+
+using testsupport::RecordingHost;
+
+// A 200 x 100 px form: a strip docked along the top that drags the window, a face that
+// a 4 s timer changes, a hidden label with a picture-holding image under it.
+class MidendTest : public ::testing::Test {
+public:
+    static constexpr PixelPoint Start{300, 200};
+
+    MidendTest() {
+        form.Width = 200 * 15.0f, form.Height = 100 * 15.0f;
+        form.Icon = rt::Picture("icon.ico", Bytes);
+        strip.DockTop = true;
+        strip.Left = strip.Top = 600;  // docking puts it at the form's top edge
+        strip.Width = 10 * 15.0f, strip.Height = 20 * 15.0f;
+        strip.MouseDown = [this](int, int, float x, float y) {
+            dragging = true, dragX = x, dragY = y;
+        };
+        strip.MouseMove = [this](int, int, float x, float y) {
+            if (!dragging) return;
+            form.Left += x - dragX;
+            form.Top += y - dragY;
+        };
+        strip.MouseUp = [this](int, int, float, float) { dragging = false; };
+        face.Left = 100 * 15.0f, face.Top = 40 * 15.0f;
+        face.Width = face.Height = 32 * 15.0f;
+        face.Picture = smile;
+        hidden.Visible = false;
+        hidden.Caption = "later";
+        hidden.Font.sizePoints = 9;
+        hiddenImage.Visible = false;
+        hiddenImage.Picture = frown;
+        tick.Interval = 4000;
+        tick.OnTimer = [this] { face.Picture = face.Picture == smile ? frown : smile; };
+        form.Load = [this] {
+            loadedStripWidth = strip.Width;
+            tick.Enabled = true;
+        };
+    }
+    void started() {
+        auto failed = midend.start(Start);
+        ASSERT_FALSE(failed) << failed->what;
+    }
+    // A pointer event at (x, y) in the window, with the window where it truly is.
+    PointerAt at(int x, int y) const {
+        const PixelPoint w = midend.truePlace();
+        return {{w.x + x, w.y + y}, w};
+    }
+
+    rt::ManualClock clock;
+    rt::Form form{"form", clock};
+    testsupport::OwnedControls owned;
+    testsupport::OwnedTimers timers{form.timers()};
+    rt::PictureBox& strip = owned.create<rt::PictureBox>(form, "strip");
+    rt::Label& hidden = owned.create<rt::Label>(form, "hidden");
+    rt::Image& hiddenImage = owned.create<rt::Image>(form, "hiddenImage");
+    rt::Image& face = owned.create<rt::Image>(form, "face");
+    rt::Timer& tick = timers.create("tick");
+    rt::Picture smile{"smile.bmp", Bytes}, frown{"frown.bmp", Bytes};
+    RecordingHost host;
+    rt::Midend midend{form, host};
+
+    float loadedStripWidth = 0;
+    bool dragging = false;
+    float dragX = 0, dragY = 0;
+};
+
+TEST_F(MidendTest, StartDocksLoadsChecksEverythingDrawsAllAndThenShows) {
+    started();
+    EXPECT_EQ(loadedStripWidth, form.Width) << "docked before Load";
+    EXPECT_EQ(host.log, (std::vector<std::string>{"check icon.ico", "text later 12",
+                                                  "check frown.bmp", "check smile.bmp",
+                                                  "icon icon.ico", "draw", "show"}));
+    EXPECT_EQ(host.damaged, (std::vector<PixelRect>{{0, 0, 200, 100}}));
+    EXPECT_EQ(form.Left, Start.x * 15.0f);
+    EXPECT_EQ(form.Top, Start.y * 15.0f);
+    // The strip is drawn where docking put it.
+    const auto& border = std::get<rt::BorderCommand>(host.drawn[3]);
+    EXPECT_EQ(border.rect, (PixelRect{0, 0, 200, 20}));
+}
+
+TEST_F(MidendTest, AStartThatFailsShowsNothing) {
+    host.failingPicture = "frown.bmp";
+    const auto failed = midend.start(Start);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->what, "cannot decode frown.bmp");
+    EXPECT_EQ(host.draws, 0);
+    EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "show"), 0);
+}
+
+TEST_F(MidendTest, TheCaptureIsTakenWithTheFirstButtonAndReleasedWithTheLast) {
+    started();
+    const int Right = rt::MouseButton::Right;
+    struct Case {
+        const char* what;
+        std::function<void(MidendTest&)> events;
+        std::vector<bool> captures;
+    } cases[] = {
+        {"a click",
+         [](MidendTest& t) {
+             t.midend.press(Left(), 0, t.at(150, 50));
+             t.midend.release(Left(), 0, t.at(150, 50));
+         },
+         {true, false}},
+        {"a drag",
+         [](MidendTest& t) {
+             t.midend.press(Left(), 0, t.at(5, 5));
+             t.midend.move(0, t.at(15, 10));
+             t.midend.release(Left(), 0, t.at(15, 10));
+         },
+         {true, false}},
+        {"two buttons",
+         [Right](MidendTest& t) {
+             t.midend.press(Left(), 0, t.at(150, 50));
+             t.midend.press(Right, 0, t.at(150, 50));
+             t.midend.release(Left(), 0, t.at(150, 50));
+             t.midend.release(Right, 0, t.at(150, 50));
+         },
+         {true, false}},
+        {"taken away", [](MidendTest& t) {
+             t.midend.press(Left(), 0, t.at(5, 5));
+             t.midend.captureLost();
+             t.midend.captureLost();
+             t.midend.release(Left(), 0, t.at(5, 5));
+         },
+         {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.captures.clear();
+        c.events(*this);
+        EXPECT_EQ(host.captures, c.captures);
+        EXPECT_EQ(form.buttonsHeld(), 0);
+        EXPECT_FALSE(dragging);
+        midend.afterEvents();
+    }
+}
+
+TEST_F(MidendTest, AModelMoveIsAskedOnceAndTheHostsPlaceIsTakenIn) {
+    started();
+    midend.press(Left(), 0, at(5, 5));
+    midend.move(0, at(25, 15));  // 20 px right, 10 down
+    EXPECT_EQ(form.Left, 320 * 15.0f) << "the form shows the request";
+    midend.afterEvents();
+    midend.afterEvents();
+    EXPECT_EQ(host.moves, (std::vector<PixelPoint>{{320, 210}}));
+    // The manager clamps it; the drag goes on from the true place.
+    midend.placed({310, 200});
+    EXPECT_EQ(form.Left, 310 * 15.0f);
+    midend.move(0, {{310 + 35, 200 + 15}, PixelPoint{310, 200}});
+    midend.afterEvents();
+    EXPECT_EQ(host.moves.back(), (PixelPoint{340, 210}));
+    midend.release(Left(), 0, at(35, 15));
+    // A move the host made itself is not asked for again.
+    midend.placed({50, 60});
+    midend.afterEvents();
+    EXPECT_EQ(host.moves.size(), 2u);
+    EXPECT_EQ(midend.truePlace(), (PixelPoint{50, 60}));
+}
+
+TEST_F(MidendTest, MinimisingIsAskedOnceAndEndsWhenTheWindowComesBack) {
+    started();
+    form.WindowState = rt::WindowState::Minimized;
+    midend.afterEvents();
+    midend.afterEvents();
+    EXPECT_EQ(host.minimises, 1);
+    midend.minimisedChanged(true);
+    midend.minimisedChanged(false);
+    EXPECT_EQ(form.WindowState, rt::WindowState::Normal);
+    host.damaged.clear();
+    midend.afterEvents();
+    EXPECT_EQ(host.damaged, (std::vector<PixelRect>{{0, 0, 200, 100}})) << "drawn whole again";
+    // Minimised by the host itself: WindowState says so, and nothing more is asked.
+    midend.minimisedChanged(true);
+    EXPECT_EQ(form.WindowState, rt::WindowState::Minimized);
+    midend.afterEvents();
+    EXPECT_EQ(host.minimises, 1);
+    midend.minimisedChanged(false);
+    // A manager that never minimises: the next press shows the window is on screen.
+    form.WindowState = rt::WindowState::Minimized;
+    midend.afterEvents();
+    midend.press(Left(), 0, at(150, 50));
+    midend.release(Left(), 0, at(150, 50));
+    EXPECT_EQ(form.WindowState, rt::WindowState::Normal);
+    form.WindowState = rt::WindowState::Minimized;
+    midend.afterEvents();
+    EXPECT_EQ(host.minimises, 3);
+}
+
+TEST_F(MidendTest, ATimersTickIsDrawnAtOnceAndOnlyWhereItChangedWhat) {
+    started();
+    EXPECT_EQ(midend.afterEvents(), 4000.0) << "asleep until the face's tick";
+    const int before = host.draws;
+    clock.set(1000);
+    EXPECT_EQ(midend.afterEvents(), 3000.0);
+    EXPECT_EQ(host.draws, before) << "nothing changed, nothing drawn";
+    clock.set(4000);
+    midend.afterEvents();
+    EXPECT_EQ(host.draws, before + 1);
+    EXPECT_EQ(host.damaged, (std::vector<PixelRect>{{100, 40, 32, 32}}));
+}
+
+TEST_F(MidendTest, BurstsOfPointerMovesAreDrawnAtMostOncePerFrame) {
+    midend.setFrameInterval(16);
+    started();
+    strip.MouseMove = [this](int, int, float, float) { face.Left = 110 * 15.0f; };
+    midend.press(Left(), 0, at(5, 5));
+    clock.set(5);
+    midend.move(0, at(6, 5));
+    const int before = host.draws;
+    const auto sleep = midend.afterEvents();
+    EXPECT_EQ(host.draws, before) << "the frame is not over";
+    EXPECT_EQ(sleep, 11.0) << "woken when it is";
+    clock.set(16);
+    midend.afterEvents();
+    EXPECT_EQ(host.draws, before + 1);
+}
+
+TEST_F(MidendTest, CloseEndsTheFormAndNothingMoreHappens) {
+    started();
+    midend.closeRequested();
+    EXPECT_TRUE(midend.ended());
+    const int before = host.draws;
+    clock.set(8000);
+    EXPECT_FALSE(midend.afterEvents());
+    EXPECT_EQ(host.draws, before);
+    midend.press(Left(), 0, at(5, 5));
+    EXPECT_TRUE(host.captures.empty());
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// A host that records what the midend asks of it, for tests of the midend and of each
+// host's input.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/host.h"
+
+namespace testsupport {
+
+class RecordingHost final : public rt::Host {
+public:
+    std::optional<rt::Failure> checkPicture(const rt::Picture& p) override {
+        log.push_back("check " + p.name());
+        if (p.name() == failingPicture) return rt::Failure{"cannot decode " + p.name(), ""};
+        return std::nullopt;
+    }
+    std::optional<rt::Failure> checkText(const rt::Font&, int sizePixels,
+                                         const std::string& text) override {
+        log.push_back("text " + text + " " + std::to_string(sizePixels));
+        return std::nullopt;
+    }
+    void setIcon(const rt::Picture& p) override { log.push_back("icon " + p.name()); }
+    void show() override { log.push_back("show"); }
+    void captureMouse(bool on) override { captures.push_back(on); }
+    void moveTo(rt::PixelPoint p) override { moves.push_back(p); }
+    void minimise() override { ++minimises; }
+    void draw(const rt::DrawList& list, std::span<const rt::PixelRect> damage) override {
+        log.push_back("draw");
+        drawn = list;
+        damaged.assign(damage.begin(), damage.end());
+        ++draws;
+    }
+
+    std::string failingPicture;
+    std::vector<std::string> log;
+    std::vector<bool> captures;
+    std::vector<rt::PixelPoint> moves;
+    int minimises = 0, draws = 0;
+    rt::DrawList drawn;
+    std::vector<rt::PixelRect> damaged;
+};
+
+}  // namespace testsupport
