@@ -100,6 +100,14 @@ TEST_F(MidendTest, StartDocksLoadsChecksEverythingDrawsAllAndThenShows) {
     EXPECT_EQ(border.rect, (PixelRect{0, 0, 200, 20}));
 }
 
+TEST_F(MidendTest, ABoxDockedToTheTopFollowsTheFormsWidthWhenItIsDrawn) {
+    started();
+    form.Width = 150 * 15.0f;
+    midend.afterEvents();
+    const auto& border = std::get<rt::BorderCommand>(host.drawn[3]);
+    EXPECT_EQ(border.rect, (PixelRect{0, 0, 150, 20}));
+}
+
 TEST_F(MidendTest, AStartThatFailsShowsNothing) {
     host.failingPicture = "frown.bmp";
     const auto failed = midend.start(Start);

@@ -6,6 +6,7 @@
 #include "assets/embedded_pictures.h"
 #include "runtime/clock.h"
 #include "runtime/form.h"
+#include "support/owned_controls.h"
 #include "runtime/win32/font_cache.h"
 #include "runtime/win32/memory_canvas.h"
 #include "runtime/win32/picture_cache.h"
@@ -37,18 +38,21 @@ protected:
         c.Left = x * 15.0f, c.Top = y * 15.0f, c.Width = w * 15.0f, c.Height = h * 15.0f;
     }
     rt::PictureBox& box(rt::Container& in, int x, int y, int w, int h) {
-        auto& b = form.create<rt::PictureBox>(in, "box");
+        auto& b = owned.create<rt::PictureBox>(in, "box");
         place(b, x, y, w, h);
         b.BackColor = Box;
         b.BorderStyle = rt::Border::None;
         return b;
     }
     rt::Image& image(rt::Container& in, int x, int y, int w, int h) {
-        auto& i = form.create<rt::Image>(in, "image");
+        auto& i = owned.create<rt::Image>(in, "image");
         place(i, x, y, w, h);
         return i;
     }
-    void draw() { painter.paint(canvas.dc(), form); }
+    void draw() {
+        const rt::PixelRect whole{0, 0, 60, 40};
+        painter.draw(canvas.dc(), rt::drawList(form), std::span(&whole, 1));
+    }
     Color at(int x, int y) const {
         const std::uint32_t p = canvas.pixel(x, y);
         return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
@@ -63,6 +67,7 @@ protected:
 
     rt::ManualClock clock;
     rt::Form form{"form", clock};
+    testsupport::OwnedControls owned;
     rt::win32::PictureDecoder decoder;
     rt::win32::PictureCache pictures{decoder};
     rt::win32::FontCache fonts;
@@ -122,7 +127,7 @@ TEST_F(GdiPainterTest, AStretchedPictureFillsItsControlOnly) {
 
 TEST_F(GdiPainterTest, LabelsAreClippedToTheirRectangleAndGreyedWhenDisabled) {
     auto& b = box(form, 0, 0, 60, 40);
-    auto& label = form.create<rt::Label>(b, "label");
+    auto& label = owned.create<rt::Label>(b, "label");
     place(label, 5, 5, 20, 14);
     label.Caption = "Следите за обновлениями";
     label.Font = rt::Font{"Tahoma", 9, true, false};

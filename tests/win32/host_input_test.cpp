@@ -1,25 +1,25 @@
-// The message translator fed with synthetic messages, as the window procedure gives them.
-#include "runtime/win32/message_translator.h"
+// The Win32 host's input fed with synthetic messages, as the window procedure gives them.
+#include "runtime/win32/host_input.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "runtime/clock.h"
 #include "runtime/form.h"
 #include "runtime/mouse.h"
+#include "support/owned_controls.h"
+#include "support/recording_host.h"
 
 namespace {
 
-class FakeHost : public rt::win32::HostWindow {
-public:
-    void captureMouse() override { ++captures, captured = true; }
-    void releaseMouse() override { ++releases, captured = false; }
-    bool minimised() const override { return iconic; }
-    bool altHeld() const override { return alt; }
-
-    int captures = 0, releases = 0;
-    bool captured = false, iconic = false, alt = false;
+// The capture as the midend asked for it.
+struct Captures {
+    const std::vector<bool>& asked;
+    int taken() const { return static_cast<int>(std::count(asked.begin(), asked.end(), true)); }
+    int released() const { return static_cast<int>(std::count(asked.begin(), asked.end(), false)); }
+    bool held() const { return !asked.empty() && asked.back(); }
 };
 
 struct MouseCall {
@@ -32,7 +32,7 @@ struct MouseCall {
 // drags the form the way the game's title strip does.
 class TranslatorTest : public ::testing::Test {
 protected:
-    TranslatorTest() : form("form", clock), strip(form.create<rt::PictureBox>(form, "strip")) {
+    TranslatorTest() : form("form", clock), strip(owned.create<rt::PictureBox>(form, "strip")) {
         form.Width = form.Height = 100 * 15.0f;
         form.Left = 200 * 15.0f, form.Top = 100 * 15.0f;
         strip.Left = strip.Top = 10 * 15.0f;
@@ -51,32 +51,38 @@ protected:
             calls.push_back({'u', b, s, x, y});
             dragging = false;
         };
+        EXPECT_FALSE(midend.start({200, 100}));
+        calls.clear();
     }
 
     bool send(UINT message, int screenX, int screenY, WPARAM wParam = 0) {
-        return translator.translate(message, wParam, 0, POINT{screenX, screenY});
+        return input.handle({message, wParam, 0, POINT{screenX, screenY}, alt, iconic});
     }
     void reportPlace(int x, int y, UINT flags = 0) {
         WINDOWPOS place{};
         place.x = x, place.y = y, place.flags = flags | SWP_NOSIZE;
-        translator.translate(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&place), {});
+        input.handle({WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&place), {}, alt, iconic});
     }
     float leftPx() const { return form.Left / 15; }
     float topPx() const { return form.Top / 15; }
 
     rt::ManualClock clock;
     rt::Form form;
+    testsupport::OwnedControls owned;
     rt::PictureBox& strip;
-    FakeHost host;
-    rt::win32::MessageTranslator translator{form, host};
+    testsupport::RecordingHost host;
+    rt::Midend midend{form, host};
+    rt::win32::HostInput input{midend};
+    Captures capture{host.captures};
+    bool alt = false, iconic = false;
     std::vector<MouseCall> calls;
     bool dragging = false;
     float dragX = 0, dragY = 0;
 };
 
 TEST_F(TranslatorTest, PressMoveReleaseAreMeasuredFromTheMessagesScreenPosition) {
-    EXPECT_TRUE(send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON));
-    EXPECT_EQ(host.captures, 1);
+    send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON);
+    EXPECT_EQ(capture.taken(), 1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].button, rt::MouseButton::Left);
     EXPECT_FLOAT_EQ(calls[0].x, 5 * 15);  // (215 - 200) - 10 px from the strip's corner
@@ -85,8 +91,8 @@ TEST_F(TranslatorTest, PressMoveReleaseAreMeasuredFromTheMessagesScreenPosition)
     // Outside the strip the moves and the release still go to it.
     send(WM_MOUSEMOVE, 215, 112, MK_LBUTTON);
     send(WM_LBUTTONUP, 215, 112);
-    EXPECT_EQ(host.releases, 1);
-    EXPECT_FALSE(host.captured);
+    EXPECT_EQ(capture.released(), 1);
+    EXPECT_FALSE(capture.held());
     EXPECT_EQ(form.buttonsHeld(), 0);
     EXPECT_EQ(calls.back().what, 'u');
 }
@@ -116,7 +122,7 @@ TEST_F(TranslatorTest, ThePlaceTheSystemReportsIsTheOneLaterMovesAreMeasuredFrom
 TEST_F(TranslatorTest, PlacesThatAreNotMovesAreNotTaken) {
     reportPlace(300, 300, SWP_NOMOVE);
     EXPECT_FLOAT_EQ(leftPx(), 200);
-    host.iconic = true;
+    iconic = true;
     reportPlace(-32000, -32000);
     EXPECT_FLOAT_EQ(leftPx(), 200);
     EXPECT_FLOAT_EQ(topPx(), 100);
@@ -126,7 +132,8 @@ TEST_F(TranslatorTest, ALostCaptureReleasesThePressOnThePressedControlOnce) {
     send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON);
     send(WM_MOUSEMOVE, 400, 300, MK_LBUTTON);
     const float left = form.Left;
-    EXPECT_TRUE(send(WM_CAPTURECHANGED, 0, 0));
+    send(WM_CAPTURECHANGED, 0, 0);
+    EXPECT_EQ(capture.released(), 1);
     EXPECT_EQ(form.buttonsHeld(), 0);
     ASSERT_EQ(calls.back().what, 'u');
     EXPECT_FALSE(dragging);
@@ -135,18 +142,40 @@ TEST_F(TranslatorTest, ALostCaptureReleasesThePressOnThePressedControlOnce) {
     EXPECT_EQ(form.Left, left);
     // Losing a capture we no longer need changes nothing.
     const std::size_t seen = calls.size();
-    EXPECT_FALSE(send(WM_CAPTURECHANGED, 0, 0));
+    send(WM_CAPTURECHANGED, 0, 0);
     EXPECT_EQ(calls.size(), seen);
 }
 
 TEST_F(TranslatorTest, TheCaptureIsTakenOnceForSeveralButtonsAndReleasedWithTheLast) {
     send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON);
     send(WM_RBUTTONDOWN, 215, 112, MK_LBUTTON | MK_RBUTTON);
-    EXPECT_EQ(host.captures, 1);
+    EXPECT_EQ(capture.taken(), 1);
     send(WM_LBUTTONUP, 215, 112, MK_RBUTTON);
-    EXPECT_TRUE(host.captured);
+    EXPECT_TRUE(capture.held());
     send(WM_RBUTTONUP, 215, 112);
-    EXPECT_FALSE(host.captured);
+    EXPECT_FALSE(capture.held());
+}
+
+TEST_F(TranslatorTest, ThePointerIsCapturedWhileAButtonIsHeldAndReleasedAfter) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<UINT, POINT>> messages;
+    } cases[] = {
+        {"a click", {{WM_LBUTTONDOWN, {250, 150}}, {WM_LBUTTONUP, {250, 150}}}},
+        {"a drag",
+         {{WM_LBUTTONDOWN, {215, 112}}, {WM_MOUSEMOVE, {240, 130}}, {WM_LBUTTONUP, {240, 130}}}},
+        {"two buttons",
+         {{WM_LBUTTONDOWN, {250, 150}}, {WM_RBUTTONDOWN, {250, 150}},
+          {WM_LBUTTONUP, {250, 150}}, {WM_RBUTTONUP, {250, 150}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.captures.clear();
+        for (auto [message, at] : c.messages) send(message, at.x, at.y);
+        EXPECT_EQ(host.captures, (std::vector<bool>{true, false}));
+        midend.afterEvents();
+        reportPlace(200, 100);
+    }
 }
 
 TEST_F(TranslatorTest, ButtonsAndShiftKeysMapToTheModels) {
@@ -164,7 +193,7 @@ TEST_F(TranslatorTest, ButtonsAndShiftKeysMapToTheModels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         calls.clear();
-        host.alt = c.alt;
+        alt = c.alt;
         send(c.down, 215, 112, c.keys);
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].button, c.button);
@@ -174,10 +203,10 @@ TEST_F(TranslatorTest, ButtonsAndShiftKeysMapToTheModels) {
 }
 
 TEST_F(TranslatorTest, MinimisingAndRestoringShowInWindowState) {
-    translator.translate(WM_SIZE, SIZE_MINIMIZED, 0, {});
-    EXPECT_EQ(form.WindowState, 1);
-    translator.translate(WM_SIZE, SIZE_RESTORED, 0, {});
-    EXPECT_EQ(form.WindowState, 0);
+    input.handle({WM_SIZE, SIZE_MINIMIZED});
+    EXPECT_EQ(form.WindowState, rt::WindowState::Minimized);
+    input.handle({WM_SIZE, SIZE_RESTORED});
+    EXPECT_EQ(form.WindowState, rt::WindowState::Normal);
 }
 
 TEST_F(TranslatorTest, CloseUnloadsTheForm) {
