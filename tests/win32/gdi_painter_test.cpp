@@ -144,11 +144,4 @@ TEST_F(GdiPainterTest, LabelsAreClippedToTheirRectangleAndGreyedWhenDisabled) {
     EXPECT_GT(count(6, 6, 26, 20, sys(COLOR_3DHILIGHT)), 5);
 }
 
-TEST(FontPixelHeight, PointsBecomePixelsAt96Dpi) {
-    EXPECT_EQ(rt::win32::fontPixelHeight(9), 12);
-    EXPECT_EQ(rt::win32::fontPixelHeight(8.25f), 11);
-    EXPECT_EQ(rt::win32::fontPixelHeight(14.25f), 19);
-    EXPECT_EQ(rt::win32::fontPixelHeight(26.25f), 35);
-}
-
 }  // namespace

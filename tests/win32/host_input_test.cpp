@@ -112,7 +112,10 @@ TEST_F(TranslatorTest, ThePlaceTheSystemReportsIsTheOneLaterMovesAreMeasuredFrom
     send(WM_LBUTTONDOWN, 215, 112, MK_LBUTTON);
     send(WM_MOUSEMOVE, 225, 112, MK_LBUTTON);
     ASSERT_FLOAT_EQ(leftPx(), 210);
-    // A window manager clamps the move: the window stays at 205.
+    // The move is asked for at the end of the pass; a window manager clamps it, and
+    // the window stays at 205.
+    midend.afterEvents();
+    ASSERT_EQ(host.moves, (std::vector<rt::PixelPoint>{{210, 100}}));
     reportPlace(205, 100);
     EXPECT_FLOAT_EQ(leftPx(), 205);
     send(WM_MOUSEMOVE, 230, 112, MK_LBUTTON);
