@@ -1,3 +1,4 @@
+// Picture boxes docked to the top of the form.
 #include "runtime/docking.h"
 
 #include "runtime/form.h"

@@ -63,8 +63,9 @@ private:
         const PixelRect inner = outer.inset(g_.borderPixels(image.BorderStyle));
         const PixelRect innerClip = intersect(inner, clip);
         if (!image.Picture.empty() && !innerClip.empty()) {
-            list_.push_back(PictureCommand{innerClip, inner, image.Picture,
-                                           image.Stretch ? PictureFit::Stretch : PictureFit::Natural});
+            list_.push_back(
+                PictureCommand{innerClip, inner, image.Picture,
+                               image.Stretch ? PictureFit::Stretch : PictureFit::Natural});
         }
         border(image.BorderStyle, outer, clip);
     }
@@ -123,11 +124,13 @@ std::vector<PixelRect> damage(const DrawList& before, const DrawList& after) {
     const std::size_t n = before.size(), m = after.size();
     // common[i][j]: the longest common subsequence of before[i..] and after[j..].
     std::vector<std::uint16_t> common((n + 1) * (m + 1), 0);
-    auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return common[i * (m + 1) + j]; };
+    auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& {
+        return common[i * (m + 1) + j];
+    };
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t j = m; j-- > 0;) {
-            at(i, j) = before[i] == after[j] ? at(i + 1, j + 1) + 1
-                                             : std::max(at(i + 1, j), at(i, j + 1));
+            at(i, j) =
+                before[i] == after[j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
         }
     }
     std::vector<PixelRect> rects;

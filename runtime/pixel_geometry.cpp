@@ -22,8 +22,8 @@ int saturated(double whole) {
 }
 
 int difference(int to, int from) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{to} - from, IntLimits::min(),
-                                                     IntLimits::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{to} - from, IntLimits::min(), IntLimits::max()));
 }
 
 }  // namespace

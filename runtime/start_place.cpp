@@ -1,3 +1,4 @@
+// Where the window first shows.
 #include "runtime/start_place.h"
 
 namespace rt {

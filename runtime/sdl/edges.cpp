@@ -1,3 +1,4 @@
+// Fills, one-pixel borders and sunken 3-D edges through SDL's renderer.
 #include "runtime/sdl/edges.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Font files opened once, resized for each use.
 #include "runtime/sdl/font_cache.h"
 
 #include <SDL_ttf.h>

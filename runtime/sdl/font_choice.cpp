@@ -1,3 +1,4 @@
+// Choosing an installed font file for a caption through fontconfig.
 #include "runtime/sdl/font_choice.h"
 
 #include <fontconfig/fontconfig.h>

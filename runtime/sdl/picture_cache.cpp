@@ -1,7 +1,10 @@
+// Pictures decoded once with SDL_image, kept as surfaces and textures.
 #include "runtime/sdl/picture_cache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include "runtime/host.h"
 
 namespace rt::sdl {
 
@@ -43,10 +46,6 @@ TexturePtr textureOf(SDL_Renderer* renderer, SDL_Surface* surface, bool isOpaque
     }
     return texture;
 }
-
-// A growing picture makes a new size on every step; past this many sizes of one
-// picture the old ones go.
-constexpr std::size_t MaxSizesPerPicture = 128;
 
 }  // namespace
 
@@ -95,7 +94,7 @@ PictureTexture PictureCache::scaled(const rt::Picture& picture, int w, int h) {
     if (w == e->surface->w && h == e->surface->h) return get(picture);
     auto found = e->scaled.find({w, h});
     if (found == e->scaled.end()) {
-        if (e->scaled.size() >= MaxSizesPerPicture) e->scaled.clear();
+        if (e->scaled.size() >= rt::ScaledSizesKeptPerPicture) e->scaled.clear();
         SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         TexturePtr texture;
         if (target) {

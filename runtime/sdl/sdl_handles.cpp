@@ -1,3 +1,4 @@
+// Owning handles for SDL's objects.
 #include "runtime/sdl/sdl_handles.h"
 
 #include <SDL.h>

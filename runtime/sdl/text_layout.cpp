@@ -1,3 +1,4 @@
+// Breaking a caption into lines at word boundaries.
 #include "runtime/sdl/text_layout.h"
 
 namespace rt::sdl {

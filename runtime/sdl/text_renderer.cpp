@@ -23,11 +23,12 @@ const TextBlock& TextRenderer::layout(const rt::Font& font, int sizePixels,
         blocks_.clear();
         textures_.clear();
     }
-    return blocks_.emplace(std::move(key), render(font, sizePixels, caption, widthPx)).first->second;
+    return blocks_.emplace(std::move(key), render(font, sizePixels, caption, widthPx))
+        .first->second;
 }
 
 TextBlock TextRenderer::render(const rt::Font& font, int sizePixels, const std::string& caption,
-                                   int widthPx) {
+                               int widthPx) {
     TextBlock block;
     const std::optional<FontFace> face = chooser_.choose(font, caption);
     if (!face) return block;

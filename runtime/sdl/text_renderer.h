@@ -35,8 +35,7 @@ public:
                             int widthPx);
 
 private:
-    TextBlock render(const rt::Font& font, int sizePixels, const std::string& caption,
-                     int widthPx);
+    TextBlock render(const rt::Font& font, int sizePixels, const std::string& caption, int widthPx);
 
     using Key = std::tuple<std::string, int, bool, bool, rt::Charset, std::string, int>;
     SDL_Renderer* renderer_;

@@ -1,13 +1,9 @@
 // Decoded pictures by identity, and their scaled copies by size.
 #include "runtime/win32/picture_cache.h"
 
-namespace rt::win32 {
-namespace {
-// A growing picture makes a new size on every step; past this many sizes of one
-// picture the old ones go.
-constexpr std::size_t MaxSizesPerPicture = 128;
-}  // namespace
+#include "runtime/host.h"
 
+namespace rt::win32 {
 PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
     if (picture.empty()) return nullptr;
     auto found = entries_.find(picture.identity());
@@ -29,7 +25,7 @@ const DecodedPicture* PictureCache::scaled(const rt::Picture& picture, int width
     if (width == e->decoded->width() && height == e->decoded->height()) return e->decoded.get();
     auto found = e->sizes.find({width, height});
     if (found == e->sizes.end()) {
-        if (e->sizes.size() >= MaxSizesPerPicture) e->sizes.clear();
+        if (e->sizes.size() >= rt::ScaledSizesKeptPerPicture) e->sizes.clear();
         found =
             e->sizes
                 .emplace(std::make_pair(width, height), decoder_.scaled(*e->decoded, width, height))

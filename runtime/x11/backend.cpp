@@ -54,7 +54,8 @@ struct Backend::State final : rt::Host {
         return sdl::checkText(fontChooser, fonts, font, sizePixels, caption);
     }
     void setIcon(const rt::Picture& icon) override {
-        if (SDL_Surface* surface = pictures->surface(icon)) SDL_SetWindowIcon(window.get(), surface);
+        if (SDL_Surface* surface = pictures->surface(icon))
+            SDL_SetWindowIcon(window.get(), surface);
     }
     void show() override { SDL_ShowWindow(window.get()); }
     void captureMouse(bool on) override { x11->captureMouse(on); }
@@ -97,9 +98,10 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
                        "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
     }
     SDL_DisplayMode mode;
-    const int refreshHz = SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0
-                              ? mode.refresh_rate
-                              : FallbackRefreshHz;
+    const int refreshHz =
+        SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : FallbackRefreshHz;
     midend->setFrameInterval(1000.0 / refreshHz);
     x11->askForNoDecoration();
     input = std::make_unique<HostInput>(*midend, x11->xWindow(), x11->xRoot());
@@ -134,8 +136,9 @@ int Backend::run() {
     std::optional<double> sleepMs = s.midend->afterEvents();
     while (!s.midend->ended()) {
         SDL_Event e;
-        const int got = sleepMs ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min(std::ceil(*sleepMs), 1e9)))
-                                : SDL_WaitEvent(&e);
+        const int got =
+            sleepMs ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min(std::ceil(*sleepMs), 1e9)))
+                    : SDL_WaitEvent(&e);
         if (got) {
             s.input->handle(e);
             // Everything already queued, then one answer for all of it.

@@ -1,3 +1,4 @@
+// The start-up checks of the display's colour depth and the descriptors left.
 #include "runtime/x11/display_checks.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Opening an address with the desktop's opener, detached, with no shell between.
 #include "runtime/x11/host_command_starter.h"
 
 #include <fcntl.h>

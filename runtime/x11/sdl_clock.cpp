@@ -1,3 +1,4 @@
+// The model's clock from SDL's milliseconds.
 #include "runtime/x11/sdl_clock.h"
 
 #include <SDL_timer.h>

@@ -1,3 +1,4 @@
+// Choosing SDL's video driver from the environment.
 #include "runtime/x11/video_driver.h"
 
 #include <algorithm>

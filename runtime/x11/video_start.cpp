@@ -1,3 +1,4 @@
+// Opening SDL's video, SDL_ttf and SDL_image for the game.
 #include "runtime/x11/video_start.h"
 
 #include <SDL.h>

@@ -6,7 +6,6 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
-
 namespace rt::x11 {
 namespace {
 

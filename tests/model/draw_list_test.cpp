@@ -91,11 +91,12 @@ TEST_F(DrawListTest, WhatCannotShowIsLeftOut) {
         {"a hidden box and all inside it", [](DrawListTest& t) { t.box.Visible = false; },
          "fill text"},
         {"an image without a picture keeps its edge",
-         [](DrawListTest& t) { t.image.Picture = rt::Picture(); }, "fill text fill border text border"},
+         [](DrawListTest& t) { t.image.Picture = rt::Picture(); },
+         "fill text fill border text border"},
         {"an empty caption", [](DrawListTest& t) { t.inner.Caption.clear(); },
          "fill text fill border picture border"},
-        {"a control wholly outside its box",
-         [](DrawListTest& t) { t.image.Left = 60 * 15.0f; }, "fill text fill border text"},
+        {"a control wholly outside its box", [](DrawListTest& t) { t.image.Left = 60 * 15.0f; },
+         "fill text fill border text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,8 +113,7 @@ TEST_F(DrawListTest, DamageIsTheBoundsOfTheCommandsThatDiffer) {
     EXPECT_TRUE(rt::damage(before, rt::drawList(form)).empty()) << "nothing changed";
 
     inner.Caption = "other";
-    EXPECT_EQ(rt::damage(before, rt::drawList(form)),
-              (std::vector<PixelRect>{{11, 11, 20, 20}}));
+    EXPECT_EQ(rt::damage(before, rt::drawList(form)), (std::vector<PixelRect>{{11, 11, 20, 20}}));
     inner.Caption = "under";
 
     // Moved: where it was and where it is, merged where they overlap.
@@ -121,16 +121,14 @@ TEST_F(DrawListTest, DamageIsTheBoundsOfTheCommandsThatDiffer) {
     EXPECT_EQ(rt::damage(before, rt::drawList(form)),
               (std::vector<PixelRect>{{70, 10, 20, 20}, {70, 50, 20, 20}}));
     side.Top = 15 * 15.0f;
-    EXPECT_EQ(rt::damage(before, rt::drawList(form)),
-              (std::vector<PixelRect>{{70, 10, 20, 25}}));
+    EXPECT_EQ(rt::damage(before, rt::drawList(form)), (std::vector<PixelRect>{{70, 10, 20, 25}}));
     side.Top = 10 * 15.0f;
 
     // Shown: only where it now draws, however long the list grows.
     box.Visible = false;
     const rt::DrawList without = rt::drawList(form);
     box.Visible = true;
-    EXPECT_EQ(rt::damage(without, rt::drawList(form)),
-              (std::vector<PixelRect>{{10, 10, 50, 40}}));
+    EXPECT_EQ(rt::damage(without, rt::drawList(form)), (std::vector<PixelRect>{{10, 10, 50, 40}}));
 }
 
 // The damage drawn over the old picture gives the new picture: every command of the new

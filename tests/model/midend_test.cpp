@@ -1,12 +1,11 @@
 // The midend with a recording host: the start, capture, moves, minimising, what is
 // drawn when, and how long the host sleeps.
-#include "runtime/host.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "runtime/host.h"
 #include "runtime/mouse.h"
 #include "support/owned_controls.h"
 #include "support/recording_host.h"
@@ -89,9 +88,9 @@ public:
 TEST_F(MidendTest, StartDocksLoadsChecksEverythingDrawsAllAndThenShows) {
     started();
     EXPECT_EQ(loadedStripWidth, form.Width) << "docked before Load";
-    EXPECT_EQ(host.log, (std::vector<std::string>{"check icon.ico", "text later 12",
-                                                  "check frown.bmp", "check smile.bmp",
-                                                  "icon icon.ico", "draw", "show"}));
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"check icon.ico", "text later 12", "check frown.bmp",
+                                        "check smile.bmp", "icon icon.ico", "draw", "show"}));
     EXPECT_EQ(host.damaged, (std::vector<PixelRect>{{0, 0, 200, 100}}));
     EXPECT_EQ(form.Left, Start.x * 15.0f);
     EXPECT_EQ(form.Top, Start.y * 15.0f);
@@ -146,7 +145,8 @@ TEST_F(MidendTest, TheCaptureIsTakenWithTheFirstButtonAndReleasedWithTheLast) {
              t.midend.release(Right, 0, t.at(150, 50));
          },
          {true, false}},
-        {"taken away", [](MidendTest& t) {
+        {"taken away",
+         [](MidendTest& t) {
              t.midend.press(Left(), 0, t.at(5, 5));
              t.midend.captureLost();
              t.midend.captureLost();

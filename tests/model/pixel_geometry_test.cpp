@@ -1,9 +1,9 @@
+#include "runtime/pixel_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "runtime/pixel_geometry.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST(PixelGeometry, PlacesBeyondTheIntRangeAreHeldAtItsEnds) {
         float twips;
         int pixel;
     } cases[] = {
-        {1e30f, Max}, {-1e30f, Min}, {Inf, Max}, {-Inf, Min}, {std::nanf(""), 0},
-        {32212254720.0f, Max},  // 2^31 pixels
+        {1e30f, Max},           {-1e30f, Min},         {Inf, Max}, {-Inf, Min},
+        {std::nanf(""), 0},     {32212254720.0f, Max},  // 2^31 pixels
         {-32212254720.0f, Min}, {-30000.0f, -2000},
     };
     for (const Case& c : cases) {
@@ -59,7 +59,8 @@ TEST(PixelGeometry, PlacesBeyondTheIntRangeAreHeldAtItsEnds) {
 TEST(PixelGeometry, FontSizesAt96Dpi) {
     const std::pair<float, int> sizes[] = {{9, 12},      {8.25f, 11},  {14.25f, 19}, {24, 32},
                                            {21.75f, 29}, {20.25f, 27}, {11.25f, 15}, {26.25f, 35}};
-    for (auto [points, pixels] : sizes) EXPECT_EQ(rt::PixelGeometry{}.fontPixels(points), pixels) << points;
+    for (auto [points, pixels] : sizes)
+        EXPECT_EQ(rt::PixelGeometry{}.fontPixels(points), pixels) << points;
 }
 
 }  // namespace

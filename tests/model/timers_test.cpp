@@ -1,11 +1,12 @@
 // Tests of the timers: intervals, late wake-ups, order of ticks, handlers that change timers.
 #include "runtime/timers.h"
-#include "support/owned_controls.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "support/owned_controls.h"
 
 namespace {
 

@@ -234,7 +234,8 @@ TEST_F(StartScreenTest, EveryCaptionHasAFontWithAllItsGlyphs) {
         SCOPED_TRACE(label->name() + ": " + label->Caption);
         const auto face = canvas().fontChooser().choose(label->Font, label->Caption);
         ASSERT_TRUE(face);
-        TTF_Font* ttf = fonts.open(*face, rt::PixelGeometry{}.fontPixels(label->Font.sizePoints), false);
+        TTF_Font* ttf =
+            fonts.open(*face, rt::PixelGeometry{}.fontPixels(label->Font.sizePoints), false);
         ASSERT_NE(ttf, nullptr);
         std::u32string text;
         for (std::size_t i = 0; i < label->Caption.size();) {

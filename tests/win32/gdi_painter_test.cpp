@@ -6,10 +6,10 @@
 #include "assets/embedded_pictures.h"
 #include "runtime/clock.h"
 #include "runtime/form.h"
-#include "support/owned_controls.h"
 #include "runtime/win32/font_cache.h"
 #include "runtime/win32/memory_canvas.h"
 #include "runtime/win32/picture_cache.h"
+#include "support/owned_controls.h"
 
 namespace {
 

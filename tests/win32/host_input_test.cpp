@@ -168,8 +168,10 @@ TEST_F(TranslatorTest, ThePointerIsCapturedWhileAButtonIsHeldAndReleasedAfter) {
         {"a drag",
          {{WM_LBUTTONDOWN, {215, 112}}, {WM_MOUSEMOVE, {240, 130}}, {WM_LBUTTONUP, {240, 130}}}},
         {"two buttons",
-         {{WM_LBUTTONDOWN, {250, 150}}, {WM_RBUTTONDOWN, {250, 150}},
-          {WM_LBUTTONUP, {250, 150}}, {WM_RBUTTONUP, {250, 150}}}},
+         {{WM_LBUTTONDOWN, {250, 150}},
+          {WM_RBUTTONDOWN, {250, 150}},
+          {WM_LBUTTONUP, {250, 150}},
+          {WM_RBUTTONUP, {250, 150}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -222,8 +222,7 @@ TEST_F(HostInputTest, MinimisingIsAskedOnceAndEndsWhenTheWindowComesBack) {
     EXPECT_EQ(form.WindowState, rt::WindowState::Normal);
     host.damaged.clear();
     midend.afterEvents();
-    EXPECT_EQ(host.damaged, (std::vector<rt::PixelRect>{{0, 0, 246, 248}}))
-        << "drawn whole again";
+    EXPECT_EQ(host.damaged, (std::vector<rt::PixelRect>{{0, 0, 246, 248}})) << "drawn whole again";
 
     // A manager that never minimises: a press shows the window is still on screen.
     form.WindowState = rt::WindowState::Minimized;
@@ -241,8 +240,7 @@ TEST_F(HostInputTest, ThePointerIsCapturedWhileAButtonIsHeldAndReleasedAfter) {
         std::vector<SDL_Event> events;
     } cases[] = {
         {"a click", {ev.press(118, 118, Start), ev.release(118, 118, Start)}},
-        {"a drag",
-         {ev.press(50, 5, Start), ev.motion(70, 10, Start), ev.release(70, 10, Start)}},
+        {"a drag", {ev.press(50, 5, Start), ev.motion(70, 10, Start), ev.release(70, 10, Start)}},
         {"two buttons",
          {ev.press(118, 118, Start), ev.press(118, 118, Start, Button3),
           ev.release(118, 118, Start), ev.release(118, 118, Start, Button3)}},
