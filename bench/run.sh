@@ -10,7 +10,7 @@ RUNS=${1:-5}
 source "$ROOT/scripts/packages.sh"
 
 install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-configure_and_build "$ROOT/build-bench" -DKELVORU_TESTS=OFF >/dev/null
+configure_and_build "$ROOT/build-bench" -DBUILD_TESTING=OFF >/dev/null
 cmake -S "$ROOT/bench" -B "$ROOT/build-bench/probes" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$ROOT/build-bench/probes" -j"$(nproc)" >/dev/null
 GAME=$ROOT/build-bench/kelvoru

@@ -14,7 +14,7 @@ seeds=("$@")
 
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake -S "$ROOT" -B "$ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKELVORU_TESTS=ON -DKELVORU_SANITIZE=ON
+  -DBUILD_TESTING=ON -DKELVORU_ASSERTS=ON -DKELVORU_SANITIZE=ON
 cmake --build "$ROOT/build-sanitize" -j"$(nproc)" --target kelvoru_fuzz
 status=0
 for seed in "${seeds[@]}"; do

@@ -24,6 +24,30 @@ BENCH_PACKAGES=(
   xvfb libx11-dev libxdamage-dev libxtst-dev
 )
 
+# apt_get ARGS...: apt-get as root, waiting up to ten minutes for another apt
+# (unattended-upgrades, a software centre) to let go of its locks rather than failing
+# at once. DPkg::Lock::Timeout makes it wait for dpkg's lock; `apt-get update` takes
+# the package lists' lock without waiting, so a refusal for a lock is tried again.
+apt_get() {
+  local sudo="" errors status said="" deadline=$((SECONDS + 600))
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  errors=$(mktemp)
+  while :; do
+    status=0
+    $sudo env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors" || status=$?
+    if [ "$status" -ne 0 ] && grep -q '^E: Could not get lock' "$errors" && [ "$SECONDS" -lt "$deadline" ]; then
+      [ -n "$said" ] || echo "apt-get $1: waiting for another apt to finish" >&2
+      said=yes
+      sleep 5
+      continue
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+  done
+}
+
 install_missing() {
   local missing=()
   for p in "$@"; do
@@ -31,10 +55,8 @@ install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 configure_and_build() {

@@ -5,5 +5,5 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
-configure_and_build "$ROOT/build-play" -DKELVORU_TESTS=OFF
+configure_and_build "$ROOT/build-play" -DBUILD_TESTING=OFF
 exec "$ROOT/build-play/kelvoru"

@@ -7,10 +7,12 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
 
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-configure_and_build "$ROOT/build" -DKELVORU_TESTS=ON
-configure_and_build "$ROOT/build-sanitize" -DKELVORU_TESTS=ON -DKELVORU_SANITIZE=ON
+# assert() kept in every build; the picture generator for the test that redraws assets/.
+TESTING=(-DBUILD_TESTING=ON -DKELVORU_ASSERTS=ON)
+configure_and_build "$ROOT/build" "${TESTING[@]}" -DKELVORU_PICTURE_TOOLS=ON
+configure_and_build "$ROOT/build-sanitize" "${TESTING[@]}" -DKELVORU_PICTURE_TOOLS=ON -DKELVORU_SANITIZE=ON
 # The Windows executable and its tests under Wine; the Linux build draws the reference.
-configure_and_build "$ROOT/build-windows" -DKELVORU_TESTS=ON \
+configure_and_build "$ROOT/build-windows" "${TESTING[@]}" \
     --toolchain "$ROOT/cmake/mingw-w64-x86_64.cmake" -DKELVORU_LINUX_BUILD="$ROOT/build"
 # --timeout is a backstop only: every test sets its own.
 status=0

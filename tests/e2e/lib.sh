@@ -23,9 +23,16 @@ fail() {
 
 note() { echo "-- $*"; }
 
+# e2e_stop_host: ends what another host's way of starting the game leaves besides the
+# processes below (wine_lib.sh replaces it). Nothing on Linux.
+e2e_stop_host() { :; }
+
 e2e_cleanup() {
     local status=$?
+    # To its end whatever fails in it, so that nothing is left and the status is kept.
+    set +e
     local i
+    e2e_stop_host
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         kill "${E2E_PIDS[i]}" 2>/dev/null || true
     done

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The game as its package installs it: taken from the unpacked package alone and
-# started from a folder outside the source and build trees, it shows its 246 x 248
-# window titled "Kelvoru" with an icon, and the window's WM_CLASS is the one the
-# desktop entry names, so the task bar groups it under the entry's icon. The
-# entry, the metainfo and the icons all use one application id, and every icon
-# is a PNG of exactly the size its folder names.
+# The game as its package installs it: taken from the unpacked package alone, from
+# /usr/games, and started from a folder outside the source and build trees, it
+# shows its 246 x 248 window titled "Kelvoru" with an icon, and the window's
+# WM_CLASS is the one the desktop entry names, so the task bar groups it under the
+# entry's icon. The entry, the metainfo and the icons all use one application id,
+# and every icon is a PNG of exactly the size its folder names.
 #   installed_game.sh ROOT APP_ID
 source "$(dirname "$0")/../e2e/lib.sh"
 root=$(cd "$1" && pwd)
@@ -33,13 +33,12 @@ done
     fail "icons at ${sizes[*]} px, not at 16 22 24 32 48 64 128 256"
 note "icons: ${#sizes[@]} PNGs of their folders' sizes"
 
-# The executable the entry starts, looked up on the package's own PATH folders.
+# The executable the entry starts: in /usr/games, where Debian keeps games (on its
+# PATH), and not in /usr/bin as well.
 exec_name=$(entry_key Exec)
-KELVORU_BIN=""
-for folder in usr/games usr/bin; do
-    [ -x "$root/$folder/$exec_name" ] && KELVORU_BIN=$root/$folder/$exec_name
-done
-[ -n "$KELVORU_BIN" ] || fail "the package has no executable \"$exec_name\""
+KELVORU_BIN=$root/usr/games/$exec_name
+[ -x "$KELVORU_BIN" ] || fail "the package has no /usr/games/$exec_name, which the entry starts"
+[ ! -e "$root/usr/bin/$exec_name" ] || fail "the package has /usr/bin/$exec_name besides /usr/games"
 note "starting $KELVORU_BIN"
 
 elsewhere=$E2E_TMP/elsewhere

@@ -7,16 +7,9 @@
 need_tools wine wineserver
 [ -d "${WINEPREFIX:-}" ] || fail "WINEPREFIX does not name the tests' Wine prefix"
 
-# The prefix's processes (wineserver, explorer) are ours; end them with the scenario,
-# before its X server goes.
-eval "linux_e2e_cleanup() $(declare -f e2e_cleanup | tail -n +2)"
-e2e_cleanup() {
-    local status=$?
-    wineserver -k 2>/dev/null || true
-    (exit "$status")
-    linux_e2e_cleanup
-}
-trap e2e_cleanup EXIT
+# The prefix's processes (wineserver, explorer) are ours; lib.sh's clean-up ends them
+# first, while the scenario's X server is still there.
+e2e_stop_host() { wineserver -k 2>/dev/null; }
 
 # start_game: runs Kelvoru.exe under Wine and waits for its window; sets GAME_PID (the
 # Windows process itself: wine execs into it) and GAME_WINDOW.
