@@ -8,8 +8,8 @@ class Form;
 namespace rt {
 
 // Writes the docked boxes' Left, Top and Width, so that drawing and the model's
-// mouse routing see the same place. Call after the form's size is known and
-// before each drawing.
+// mouse routing see the same place. The midend calls it before Load and before
+// each drawing.
 void applyDocking(rt::Form& form);
 
 }  // namespace rt

@@ -87,6 +87,8 @@ public:
     void captureLost();
     // The host put the window here: its own move, the manager's, or a clamped request.
     void placed(PixelPoint topLeft);
+    // The host minimised the window, or showed it again; a restore of a window that
+    // was not minimised changes nothing.
     void minimisedChanged(bool minimised);
     // The host lost the window's pixels: the next answer draws all of them.
     void exposed() { wholeNeeded_ = true; }
@@ -111,7 +113,7 @@ private:
     void takeModelMove();
     PixelPoint formPlace() const;
     void writeFormPlace(PixelPoint p);
-    void answer(bool timerTicked);
+    void answer(bool drawAtOnce);
     double nowMs() const;
 
     Form& form_;

@@ -179,7 +179,7 @@ std::optional<double> Midend::afterEvents() {
 
 // What a timer's tick changed is drawn at once: ticks are at least 15 ms apart, and a
 // display's frame (16.7 ms at 60 Hz) would drop one step in nine of a 15 ms animation.
-void Midend::answer(bool timerTicked) {
+void Midend::answer(bool drawAtOnce) {
     takeModelMove();
     if (pending_) {
         if (*pending_ != truePlace_) host_.moveTo(*pending_);
@@ -203,7 +203,7 @@ void Midend::answer(bool timerTicked) {
     }
     if (damaged.empty()) return;
     const double now = nowMs();
-    if (!timerTicked && now - lastDrawMs_ < frameMs_) {
+    if (!drawAtOnce && now - lastDrawMs_ < frameMs_) {
         drawWaiting_ = true;
         return;
     }

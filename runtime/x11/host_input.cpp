@@ -82,15 +82,11 @@ void HostInput::handleWindowEvent(const SDL_WindowEvent& e) {
             midend_.captureLost();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            minimised_ = true;
             midend_.minimisedChanged(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (minimised_) {
-                minimised_ = false;
-                midend_.minimisedChanged(false);
-            }
+            midend_.minimisedChanged(false);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             midend_.closeRequested();

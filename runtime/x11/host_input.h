@@ -47,7 +47,6 @@ private:
     rt::Midend& midend_;
     unsigned long xWindow_, xRoot_;
     bool reparented_ = false;
-    bool minimised_ = false;
     PixelPoint pressAt_;  // the last press, from the window's corner
     bool movedSincePress_ = false;
 };

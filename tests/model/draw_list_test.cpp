@@ -169,14 +169,13 @@ TEST_F(DrawListTest, DrawingOnlyTheDamageGivesWhatDrawingEverythingGives) {
         const std::vector<PixelRect> damaged = rt::damage(before, after);
         paint(partial, after, damaged, 0);
         for (int i = 0; i < 100 * 80; ++i) {
-            const int drawnBy = partial[i] >= 1000 ? -2 : partial[i];
-            if (drawnBy == -2) {
+            if (partial[i] >= 1000) {
                 // Left from the old list: must be a command the new list has too, on top.
                 const auto& old = before[partial[i] - 1000];
                 ASSERT_GE(full[i], 0);
                 ASSERT_TRUE(after[full[i]] == old) << "pixel " << i % 100 << "," << i / 100;
             } else {
-                ASSERT_EQ(drawnBy, full[i]) << "pixel " << i % 100 << "," << i / 100;
+                ASSERT_EQ(partial[i], full[i]) << "pixel " << i % 100 << "," << i / 100;
             }
         }
     }

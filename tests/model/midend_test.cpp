@@ -9,6 +9,7 @@
 #include "runtime/mouse.h"
 #include "support/owned_controls.h"
 #include "support/recording_host.h"
+#include "support/window_drag.h"
 
 namespace {
 
@@ -33,15 +34,7 @@ public:
         strip.DockTop = true;
         strip.Left = strip.Top = 600;  // docking puts it at the form's top edge
         strip.Width = 10 * 15.0f, strip.Height = 20 * 15.0f;
-        strip.MouseDown = [this](int, int, float x, float y) {
-            dragging = true, dragX = x, dragY = y;
-        };
-        strip.MouseMove = [this](int, int, float x, float y) {
-            if (!dragging) return;
-            form.Left += x - dragX;
-            form.Top += y - dragY;
-        };
-        strip.MouseUp = [this](int, int, float, float) { dragging = false; };
+        drag.bind(form, strip);
         face.Left = 100 * 15.0f, face.Top = 40 * 15.0f;
         face.Width = face.Height = 32 * 15.0f;
         face.Picture = smile;
@@ -81,8 +74,7 @@ public:
     rt::Midend midend{form, host};
 
     float loadedStripWidth = 0;
-    bool dragging = false;
-    float dragX = 0, dragY = 0;
+    testsupport::WindowDrag drag;
 };
 
 TEST_F(MidendTest, StartDocksLoadsChecksEverythingDrawsAllAndThenShows) {
@@ -160,7 +152,7 @@ TEST_F(MidendTest, TheCaptureIsTakenWithTheFirstButtonAndReleasedWithTheLast) {
         c.events(*this);
         EXPECT_EQ(host.captures, c.captures);
         EXPECT_EQ(form.buttonsHeld(), 0);
-        EXPECT_FALSE(dragging);
+        EXPECT_FALSE(drag.dragging);
         midend.afterEvents();
     }
 }

@@ -10,6 +10,7 @@
 #include "runtime/mouse.h"
 #include "support/owned_controls.h"
 #include "support/recording_host.h"
+#include "support/window_drag.h"
 
 namespace {
 
@@ -28,15 +29,7 @@ protected:
     HostInputTest() {
         form.Width = 3690, form.Height = 3720;
         strip.Width = 3690, strip.Height = 255;
-        strip.MouseDown = [this](int, int, float x, float y) {
-            dragging = true, dragX = x, dragY = y;
-        };
-        strip.MouseMove = [this](int, int, float x, float y) {
-            if (!dragging) return;
-            form.Left += x - dragX;
-            form.Top += y - dragY;
-        };
-        strip.MouseUp = [this](int, int, float, float) { dragging = false; };
+        drag.bind(form, strip);
         cell.Left = cell.Top = 1500;
         cell.Width = cell.Height = 540;
         cell.Click = [this] { ++cellClicks; };
@@ -63,8 +56,7 @@ protected:
     rt::x11::HostInput input{midend, hostevents::GameWindow, hostevents::Root};
     EventMaker ev;
 
-    bool dragging = false;
-    float dragX = 0, dragY = 0;
+    testsupport::WindowDrag drag;
     int cellClicks = 0;
 };
 
@@ -179,7 +171,7 @@ TEST_F(HostInputTest, ACaptureTakenAwayDuringADragEndsIt) {
         feed(ev.press(50, 5, Start));
         feed(ev.motion(60, 5, Start));
         feed(c.takenAway);
-        EXPECT_FALSE(dragging);
+        EXPECT_FALSE(drag.dragging);
         EXPECT_EQ(form.buttonsHeld(), 0);
         EXPECT_EQ(host.captures, (std::vector<bool>{true, false}));
         midend.afterEvents();
