@@ -14,7 +14,7 @@ namespace kelvoru {
 class frmKelvoru {
 public:
     // The maker's web address: the caption of Url and the address it opens.
-    static constexpr const char* MakerAddress = "https://olm-software.ru";
+    static constexpr const char* MakerAddress = KELVORU_MAKER_ADDRESS;
 
     // `timeOfDay` gives the seconds since local midnight, with fractions.
     frmKelvoru(const rt::Clock& clock, rt::CommandStarter& shell,
