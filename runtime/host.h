@@ -41,6 +41,15 @@ public:
     // Asks for the window's top-left corner at `topLeft` on the screen; where it
     // lands comes back through Midend::placed or the next pointer event.
     virtual void moveTo(PixelPoint topLeft) = 0;
+    // Hands the rest of a drag with `button` held to the window manager, where it can
+    // move windows for a program: it moves the window as the pointer goes on from
+    // `anchor`, the pointer's place that goes with the window's place now, with its own
+    // rules at the screen's edges. The host lets go of the pointer first. False when
+    // there is no such manager; the midend then moves the window itself.
+    virtual bool moveWithPointer(PixelPoint anchor, int button) {
+        (void)anchor, (void)button;
+        return false;
+    }
     virtual void minimise() = 0;
     // Draws `list` inside the damaged rectangles and puts them on screen; the
     // window's other pixels stay as they are.
@@ -117,6 +126,7 @@ private:
     void pointer(const PointerAt& where, int shift);
     void settlePlace();
     void takeModelMove();
+    bool handOverDrag(PixelPoint to);
     PixelPoint formPlace() const;
     void writeFormPlace(PixelPoint p);
     void answer(bool drawAtOnce);
@@ -131,6 +141,7 @@ private:
     PixelPoint written_;                 // the place last written into the form
     std::optional<PixelPoint> pending_;  // a place the model asked for, not yet requested
     Point lastPointer_;
+    PixelPoint lastScreen_;  // the pointer on the screen at the last event
     int lastShift_ = 0;
 
     bool hostMinimised_ = false;

@@ -102,6 +102,7 @@ void Midend::pointer(const PointerAt& where, int shift) {
         truePlace_ = *where.window;
         writeFormPlace(truePlace_);
     }
+    lastScreen_ = where.screen;
     lastPointer_ = {geometry_.twips(where.screen.x) - form_.Left,
                     geometry_.twips(where.screen.y) - form_.Top};
     lastShift_ = shift;
@@ -192,8 +193,9 @@ std::optional<double> Midend::afterEvents() {
 void Midend::answer(bool drawAtOnce) {
     takeModelMove();
     if (pending_) {
-        if (*pending_ != truePlace_) host_.moveTo(*pending_);
+        const PixelPoint to = *pending_;
         pending_.reset();
+        if (to != truePlace_ && !handOverDrag(to)) host_.moveTo(to);
     }
     if (form_.WindowState == WindowState::Minimized && !minimiseSent_) {
         host_.minimise();
@@ -221,6 +223,26 @@ void Midend::answer(bool drawAtOnce) {
     shown_ = std::move(list);
     wholeNeeded_ = false;
     lastDrawMs_ = now;
+}
+
+// A handler that moves the window while a button is held is dragging it: where the
+// manager can, it moves the window from here on. The press ends on the pressed control
+// as when a capture is lost, and the form follows the manager's moves.
+bool Midend::handOverDrag(PixelPoint to) {
+    const int held = form_.buttonsHeld();
+    if (held == 0) return false;
+    const int button = held & MouseButton::Left     ? MouseButton::Left
+                       : held & MouseButton::Middle ? MouseButton::Middle
+                                                    : MouseButton::Right;
+    const PixelPoint anchor{lastScreen_.x - (to.x - truePlace_.x),
+                            lastScreen_.y - (to.y - truePlace_.y)};
+    if (!host_.moveWithPointer(anchor, button)) return false;
+    form_.cancelPress(lastShift_, lastPointer_);
+    host_.captureMouse(false);
+    takeModelMove();
+    pending_.reset();
+    writeFormPlace(truePlace_);
+    return true;
 }
 
 void Midend::takeModelMove() {

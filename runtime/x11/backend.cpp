@@ -72,6 +72,9 @@ struct Backend::State final : rt::Host {
     void show() override { SDL_ShowWindow(window.get()); }
     void captureMouse(bool on) override { x11->captureMouse(on); }
     void moveTo(PixelPoint topLeft) override { x11->moveTo(topLeft); }
+    bool moveWithPointer(PixelPoint anchor, int button) override {
+        return x11->moveWithPointer(anchor, button);
+    }
     void minimise() override { x11->minimise(); }
     void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
         if (!painter) return;  // lost with the renderer in a rescale that failed

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "runtime/x11/x_error_trap.h"
+
 namespace rt::x11 {
 namespace {
 
@@ -95,40 +97,6 @@ std::optional<double> resourceDpi(const char* resources) {
 }
 
 Display* xDisplay(void* display) { return static_cast<Display*>(display); }
-
-// Catches the X errors of the requests made while it lives (one trap at a time):
-// Xlib's own handler, and SDL's, end the program. Errors of requests sent before it
-// still go to the handler in place.
-class XErrorTrap {
-public:
-    explicit XErrorTrap(Display* d) : d_(d) {
-        XSync(d_, False);
-        caught_ = false;
-        previous_ = XSetErrorHandler(note);
-    }
-    ~XErrorTrap() {
-        XSync(d_, False);
-        XSetErrorHandler(previous_);
-    }
-    XErrorTrap(const XErrorTrap&) = delete;
-    XErrorTrap& operator=(const XErrorTrap&) = delete;
-
-    // Whether any request so far has failed; waits for the server to answer.
-    bool caught() {
-        XSync(d_, False);
-        return caught_;
-    }
-
-private:
-    static int note(Display*, XErrorEvent*) {
-        caught_ = true;
-        return 0;
-    }
-
-    Display* d_;
-    int (*previous_)(Display*, XErrorEvent*) = nullptr;
-    static inline bool caught_ = false;
-};
 
 // A whole 8-bit property of the given type; nothing when it is missing or of another
 // type, or the window has gone.

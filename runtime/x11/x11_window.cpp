@@ -6,6 +6,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
+#include "runtime/x11/window_manager.h"
+
 namespace rt::x11 {
 namespace {
 
@@ -121,6 +123,15 @@ void X11Window::moveTo(PixelPoint topLeft) {
     }
     XMoveWindow(xDisplay(display_), xWindow_, topLeft.x, topLeft.y);
     XFlush(xDisplay(display_));
+}
+
+bool X11Window::moveWithPointer(PixelPoint anchor, int button) {
+    if (!display_ || !managerMovesWindows(display_)) return false;
+    // The manager cannot take a pointer the game holds.
+    SDL_CaptureMouse(SDL_FALSE);
+    XUngrabPointer(xDisplay(display_), CurrentTime);
+    askManagerToMove(display_, xWindow_, anchor, xButtonOfModel(button));
+    return true;
 }
 
 void X11Window::minimise() { SDL_MinimizeWindow(window_); }

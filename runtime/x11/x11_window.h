@@ -48,6 +48,9 @@ public:
     // Straight to the X server: SDL's own call waits up to 100 ms for the manager
     // to answer, which a manager that refuses the move never does.
     void moveTo(PixelPoint topLeft);
+    // Hands the drag to the window manager where it moves windows for programs (see
+    // Host::moveWithPointer); false where it does not. `button` is the model's.
+    bool moveWithPointer(PixelPoint anchor, int button);
     void minimise();
 
 private:

@@ -277,3 +277,72 @@ TEST_F(ScaledMidendTest, AtAnotherScaleTheWindowIsResizedDrawnWholeAndDragsExact
 }
 
 }  // namespace
+
+namespace {
+
+// A window manager that moves windows for programs: the drag is handed to it.
+class ManagerMoveTest : public MidendTest {
+public:
+    ManagerMoveTest() { host.managerMoves = true; }
+};
+
+TEST_F(ManagerMoveTest, TheFirstMoveOfADragHandsItToTheManagerAndEndsThePress) {
+    started();
+    midend.press(Left(), 0, at(5, 5));
+    midend.move(0, at(25, 15));  // the handler asks for 20 px right, 10 down
+    midend.afterEvents();
+    // The pointer's place that goes with the window where it is: the press's.
+    using HandOver = RecordingHost::HandOver;
+    EXPECT_EQ(host.handOvers, (std::vector<HandOver>{{{305, 205}, rt::MouseButton::Left}}));
+    EXPECT_TRUE(host.moves.empty()) << "the manager moves it, not the game";
+    EXPECT_FALSE(drag.dragging) << "the press ended on the strip";
+    EXPECT_EQ(midend.buttonsHeld(), 0);
+    EXPECT_EQ(host.captures, (std::vector<bool>{true, false}));
+    EXPECT_EQ(form.Left, 300 * 15.0f) << "where the window is until the manager says";
+    // The manager's moves come back as places; the form follows them.
+    midend.placed({340, 230});
+    EXPECT_EQ(form.Left, 340 * 15.0f);
+    EXPECT_EQ(form.Top, 230 * 15.0f);
+    // The pointer's release went to the manager; a later stray one changes nothing.
+    midend.release(Left(), 0, at(5, 5));
+    midend.afterEvents();
+    EXPECT_TRUE(host.moves.empty());
+    EXPECT_EQ(host.handOvers.size(), 1u);
+}
+
+TEST_F(ManagerMoveTest, AManagerThatDoesNotMoveLeavesTheWindowWhereItIsAndTheNextDragWorks) {
+    started();
+    midend.press(Left(), 0, at(5, 5));
+    midend.move(0, at(25, 15));
+    midend.afterEvents();
+    midend.afterEvents();
+    EXPECT_EQ(midend.truePlace(), (PixelPoint{300, 200}));
+    EXPECT_EQ(form.Left, 300 * 15.0f);
+    // The next drag is handed over again, from its own press.
+    midend.press(Left(), 0, at(8, 6));
+    midend.move(0, at(9, 9));
+    midend.afterEvents();
+    ASSERT_EQ(host.handOvers.size(), 2u);
+    EXPECT_EQ(host.handOvers[1].anchor, (PixelPoint{308, 206}));
+}
+
+TEST_F(MidendTest, WithoutSuchAManagerTheGameMovesTheWindowItself) {
+    started();
+    midend.press(Left(), 0, at(5, 5));
+    midend.move(0, at(25, 15));
+    midend.afterEvents();
+    EXPECT_EQ(host.moves, (std::vector<PixelPoint>{{320, 210}}));
+    EXPECT_TRUE(drag.dragging);
+}
+
+// A move asked for with no button held (a handler's own, after the press) is the
+// game's to make.
+TEST_F(ManagerMoveTest, AMoveWithNoButtonHeldIsMadeByTheGame) {
+    started();
+    form.Left = 100 * 15.0f;
+    midend.afterEvents();
+    EXPECT_TRUE(host.handOvers.empty());
+    EXPECT_EQ(host.moves, (std::vector<PixelPoint>{{100, 200}}));
+}
+
+}  // namespace

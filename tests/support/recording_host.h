@@ -27,6 +27,11 @@ public:
     void show() override { log.push_back("show"); }
     void captureMouse(bool on) override { captures.push_back(on); }
     void moveTo(rt::PixelPoint p) override { moves.push_back(p); }
+    bool moveWithPointer(rt::PixelPoint anchor, int button) override {
+        if (!managerMoves) return false;
+        handOvers.push_back({anchor, button});
+        return true;
+    }
     void minimise() override { ++minimises; }
     void draw(const rt::DrawList& list, std::span<const rt::PixelRect> damage) override {
         log.push_back("draw");
@@ -39,6 +44,14 @@ public:
     std::vector<std::string> log;
     std::vector<bool> captures;
     std::vector<rt::PixelPoint> moves;
+    // Whether a window manager takes drags over, and each drag it was given.
+    bool managerMoves = false;
+    struct HandOver {
+        rt::PixelPoint anchor;
+        int button = 0;
+        friend bool operator==(const HandOver&, const HandOver&) = default;
+    };
+    std::vector<HandOver> handOvers;
     int minimises = 0, draws = 0;
     rt::DrawList drawn;
     std::vector<rt::PixelRect> damaged;
