@@ -9,7 +9,7 @@
 namespace rt::x11 {
 namespace {
 
-constexpr long MoveResizeMove = 8;   // _NET_WM_MOVERESIZE_MOVE
+constexpr long MoveResizeMove = 8;  // _NET_WM_MOVERESIZE_MOVE
 constexpr long SourceApplication = 1;
 
 // The first window of a WINDOW property, or 0.
