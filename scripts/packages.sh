@@ -15,6 +15,9 @@ TEST_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream lintian
   binutils-mingw-w64-x86-64
   xvfb xdotool imagemagick openbox i3-wm x11-utils
+  # Real desktops and their scale: GNOME's mutter (its own X11 manager, and a Wayland
+  # compositor with XWayland) in a session bus, XSETTINGS, xrdb and xrandr's monitors.
+  mutter xwayland dbus-daemon xsettingsd x11-xserver-utils
   # The Windows executable, cross-built and tested under Wine.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )

@@ -4,14 +4,17 @@
 # and the point pressed is still under the pointer. With --wm, under openbox, which
 # also moves the window once itself first (a move by someone else the form takes in).
 # --from title or --from play-area presses on the title or on a bare spot of the
-# play area instead of the strip.
+# play area instead of the strip. With --edges, drags far past each corner of the
+# screen afterwards and notes where the desktop let the window go (asserting nothing:
+# each manager has its own rules for edges).
 source "$(dirname "$0")/lib.sh"
 
-wm=""
+wm="" edges=""
 press_x=150 press_y=8
 while [ $# -gt 0 ]; do
     case $1 in
         --wm) wm=1 ;;
+        --edges) edges=1 ;;
         --from)
             shift
             case $1 in
@@ -35,19 +38,40 @@ if [ -n "$wm" ]; then
     wait_until 3 sh -c '[ "$(xwininfo -id '"$GAME_WINDOW"' | awk "/Absolute upper-left X/ { print \$NF }")" = 100 ]' ||
         fail "openbox did not move the window"
 fi
+# The press point on the screen, at the scale; the pointer's moves are screen pixels.
+read -r press_x press_y < <(scaled "$press_x" "$press_y")
 read -r x0 y0 w h < <(window_geometry)
-xdotool mousemove $((x0 + press_x)) $((y0 + press_y))
+pointer_to $((x0 + press_x)) $((y0 + press_y))
 sleep 0.1
-xdotool mousedown 1
-for _ in $(seq 1 50); do xdotool mousemove_relative -- 3 2; done
-for _ in $(seq 1 50); do xdotool mousemove_relative -- -1 1; done
+pointer_down
+for _ in $(seq 1 50); do pointer_by 3 2; done
+for _ in $(seq 1 50); do pointer_by -1 1; done
 sleep 0.3
-xdotool mouseup 1
+pointer_up
 sleep 0.3
 
 read -r x1 y1 w h < <(window_geometry)
 note "moved from $x0,$y0 to $x1,$y1"
 [ "$((x1 - x0)) $((y1 - y0))" = "100 150" ] || fail "moved by $((x1 - x0)),$((y1 - y0)), not 100,150"
-eval "$(xdotool getmouselocation --shell)"
+read -r X Y < <(pointer_place)
 [ "$((X - x1)) $((Y - y1))" = "$press_x $press_y" ] ||
     fail "the pointer is at $((X - x1)),$((Y - y1)) of the window, not $press_x,$press_y"
+
+# drag_by DX DY: from the press point, in 40 steps, and where the window went.
+drag_by() {
+    local gx gy gw gh
+    read -r gx gy gw gh < <(window_geometry)
+    pointer_to $((gx + press_x)) $((gy + press_y))
+    sleep 0.1
+    pointer_down
+    for _ in $(seq 1 40); do pointer_by $(($1 / 40)) $(($2 / 40)); done
+    sleep 0.3
+    pointer_up
+    sleep 0.3
+    read -r gx gy gw gh < <(window_geometry)
+    echo "$gx,$gy"
+}
+if [ -n "$edges" ]; then
+    note "dragged past the top-left corner, the window stopped at $(drag_by -4000 -4000)"
+    note "dragged past the bottom-right corner, the window stopped at $(drag_by 8000 8000) on $SCREEN_W x $SCREEN_H"
+fi
