@@ -1,8 +1,9 @@
 // Draws the game's start screen into a PNG without a display: the reference picture
 // that the window on screen must match, and the screenshot of the README.
 //
-//   kelvoru_render_start OUTPUT.png
+//   kelvoru_render_start OUTPUT.png [SCALE]     (SCALE: 1 for 96 dpi, 2 for 192, ...)
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "runtime/clock.h"
@@ -20,14 +21,20 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    double scale = 1;
+    if (argc == 3) {
+        char* end = nullptr;
+        scale = std::strtod(argv[2], &end);
+        if (*end != '\0' || !(scale > 0)) argc = 0;
+    }
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [SCALE]\n", argv[0]);
         return 2;
     }
     rt::ManualClock clock;
     NoCommands shell;
     kelvoru::frmKelvoru window(clock, shell, [] { return 0.0f; });
-    rt::sdl::OffscreenCanvas canvas(window.form());
+    rt::sdl::OffscreenCanvas canvas(window.form(), scale);
     if (auto failed = canvas.open()) {
         std::fprintf(stderr, "kelvoru_render_start: %s\nTo fix: %s\n", failed->what.c_str(),
                      failed->remedy.c_str());

@@ -92,3 +92,23 @@ read -r -a o < <(summary "$TMP/out-share" 1)
 read -r -a b < <(summary "$TMP/back-share" 1)
 printf '%-42s %-26s %s\n' "CPU share of one core" "$(printf '%.1f %% (%.1f-%.1f)' "${o[@]}")" \
     "$(printf '%.1f %% (%.1f-%.1f)' "${b[@]}")"
+
+# The same game at scale 2 (GDK_SCALE, as a HiDPI desktop asks), beside scale 1: four
+# times the pixels to draw.
+echo
+echo "Kelvoru at scale 1 and at scale 2 (GDK_SCALE=2: 492 x 496 px), $RUNS runs of each; median (min-max)"
+for i in $(seq "$RUNS"); do
+    GDK_SCALE=2 "$PROBES/start_figures" "$GAME" >>"$TMP/game2"
+    GDK_SCALE=2 "$PROBES/flight_figures" 434 410 258 458 "$GAME" >>"$TMP/flights2"
+done
+printf '%-42s %-26s %-26s %s\n' "" "scale 1" "scale 2" "2 / 1"
+row "exec -> window mapped" ms "%.1f" 1 "$TMP/game" "$TMP/game2"
+row "resident memory 2 s after mapping" MiB "%.1f" 2 "$TMP/game" "$TMP/game2"
+row "wake-ups (context switches) in 20 s" "" "%d" 4 "$TMP/game" "$TMP/game2"
+row "CPU in 20 s untouched" ms "%.2f" 5 "$TMP/game" "$TMP/game2"
+for f in out back; do
+    grep "^$f " "$TMP/flights2" | cut -d' ' -f2- >"$TMP/$f-2"
+    row "fly-$f: frames drawn" "" "%d" 1 "$TMP/$f" "$TMP/$f-2"
+    row "fly-$f: longest gap between two frames" ms "%.1f" 2 "$TMP/$f" "$TMP/$f-2"
+    row "fly-$f: CPU of the flight" ms "%.1f" 4 "$TMP/$f" "$TMP/$f-2"
+done

@@ -1,6 +1,8 @@
 // Turning a form into drawing commands, and the damage between two lists.
 #include "runtime/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "runtime/form.h"
@@ -10,7 +12,8 @@ namespace {
 
 class Builder {
 public:
-    explicit Builder(const PixelGeometry& g) : g_(g) {}
+    explicit Builder(const PixelGeometry& g)
+        : g_(g), filter_(g.wholeScale() ? PictureFilter::Nearest : PictureFilter::Smooth) {}
 
     DrawList take(const Form& form) {
         const PixelRect window = g_.rect(0, 0, form.Width, form.Height);
@@ -48,9 +51,11 @@ private:
         const PixelRect innerClip = intersect(inner, clip);
         if (!innerClip.empty()) {
             list_.push_back(FillCommand{innerClip, inner, box.BackColor});
-            // The picture keeps its own pixel size from the inner corner, never scaled.
+            // The picture keeps its own size from the inner corner: scaled only with the
+            // window.
             if (!box.Picture.empty()) {
-                list_.push_back(PictureCommand{innerClip, inner, box.Picture, PictureFit::Natural});
+                list_.push_back(PictureCommand{innerClip, inner, box.Picture, PictureFit::Natural,
+                                               g_.scale(), filter_});
             }
         }
         border(box.BorderStyle, outer, clip);
@@ -63,9 +68,9 @@ private:
         const PixelRect inner = outer.inset(g_.borderPixels(image.BorderStyle));
         const PixelRect innerClip = intersect(inner, clip);
         if (!image.Picture.empty() && !innerClip.empty()) {
-            list_.push_back(
-                PictureCommand{innerClip, inner, image.Picture,
-                               image.Stretch ? PictureFit::Stretch : PictureFit::Natural});
+            list_.push_back(PictureCommand{
+                innerClip, inner, image.Picture,
+                image.Stretch ? PictureFit::Stretch : PictureFit::Natural, g_.scale(), filter_});
         }
         border(image.BorderStyle, outer, clip);
     }
@@ -76,7 +81,7 @@ private:
         if (!label.Caption.empty() && !innerClip.empty()) {
             list_.push_back(TextCommand{innerClip, inner, label.Caption, label.Font,
                                         g_.fontPixels(label.Font.sizePoints), label.ForeColor,
-                                        label.Alignment, !label.Enabled});
+                                        label.Alignment, !label.Enabled, g_.linePixels()});
         }
         border(label.BorderStyle, outer, clip);
     }
@@ -84,10 +89,11 @@ private:
     void border(Border style, const PixelRect& outer, const PixelRect& clip) {
         const PixelRect outerClip = intersect(outer, clip);
         if (style == Border::None || outerClip.empty()) return;
-        list_.push_back(BorderCommand{outerClip, outer, style});
+        list_.push_back(BorderCommand{outerClip, outer, style, g_.linePixels()});
     }
 
     const PixelGeometry& g_;
+    const PictureFilter filter_;
     DrawList list_;
 };
 
@@ -108,6 +114,22 @@ void addMerged(std::vector<PixelRect>& rects, PixelRect r) {
 }
 
 }  // namespace
+
+PictureSizes pictureSizes(const PictureCommand& c, PixelSize natural) {
+    auto times = [&](int pixels, double by) {
+        return std::max(1, static_cast<int>(std::lround(pixels * by)));
+    };
+    if (natural.w <= 0 || natural.h <= 0) return {};
+    const double scale = c.scale > 0 ? c.scale : 1;
+    if (c.fit == PictureFit::Natural) {
+        const PixelSize drawn{times(natural.w, scale), times(natural.h, scale)};
+        return {c.filter == PictureFilter::Smooth ? drawn : natural, drawn};
+    }
+    if (c.rect.empty()) return {};
+    const PixelSize drawn{c.rect.w, c.rect.h};
+    if (c.filter == PictureFilter::Smooth) return {drawn, drawn};
+    return {{times(drawn.w, 1 / scale), times(drawn.h, 1 / scale)}, drawn};
+}
 
 PixelRect bounds(const DrawCommand& command) {
     return std::visit([](const auto& c) { return intersect(c.clip, c.rect); }, command);

@@ -30,22 +30,46 @@ struct FillCommand {
 };
 
 enum class PictureFit {
-    Natural,  // at the picture's own pixel size, from the rectangle's top-left corner
-    Stretch,  // scaled to the rectangle, nearest pixel
+    Natural,  // at the picture's own pixel size times `scale`, from the rectangle's corner
+    Stretch,  // scaled to the rectangle
+};
+
+enum class PictureFilter {
+    Nearest,  // whole pixels: at a whole scale, each 96-dpi pixel becomes an exact block
+    Smooth,   // interpolated, for scales between whole numbers
 };
 
 // Transparent pixels of the picture (an icon's mask) let what is beneath show.
+//
+// With the nearest filter the picture is first fitted at the window's 96-dpi size and
+// that is enlarged by `scale`, so that at a whole scale every pixel of the picture
+// equals the 96-dpi window's pixel it enlarges. `pictureSize` gives both sizes.
 struct PictureCommand {
     PixelRect clip;
     PixelRect rect;
     Picture picture;
     PictureFit fit = PictureFit::Natural;
+    double scale = 1;
+    PictureFilter filter = PictureFilter::Nearest;
     friend bool operator==(const PictureCommand&, const PictureCommand&) = default;
 };
 
+struct PixelSize {
+    int w = 0, h = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// The sizes a host scales a picture of `natural` pixels to for `command`: first to
+// `fitted` (the 96-dpi size; with the smooth filter, the same as `drawn`), then to
+// `drawn`, the pixels it covers from the rectangle's corner.
+struct PictureSizes {
+    PixelSize fitted, drawn;
+};
+PictureSizes pictureSizes(const PictureCommand& command, PixelSize natural);
+
 // Text broken into lines at word boundaries to fit the rectangle's width, drawn from
-// its top. Greyed text is embossed in the system's highlight and shadow colours, and
-// `color` is not used.
+// its top. Greyed text is embossed in the system's highlight and shadow colours, the
+// highlight `reliefPixels` down and right, and `color` is not used.
 struct TextCommand {
     PixelRect clip;
     PixelRect rect;
@@ -55,14 +79,17 @@ struct TextCommand {
     Color color;
     Alignment alignment = Alignment::Left;
     bool greyed = false;
+    int reliefPixels = 1;
     friend bool operator==(const TextCommand&, const TextCommand&) = default;
 };
 
-// A border along the inside of `rect`: Single or Sunken, never None.
+// A border along the inside of `rect`: Single or Sunken, never None; each of its lines
+// (one for Single, two for Sunken) `linePixels` wide.
 struct BorderCommand {
     PixelRect clip;
     PixelRect rect;
     Border style = Border::Single;
+    int linePixels = 1;
     friend bool operator==(const BorderCommand&, const BorderCommand&) = default;
 };
 

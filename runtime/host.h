@@ -68,6 +68,12 @@ public:
     // The window's size in pixels, and where it first shows: centred on `screen`.
     PixelRect windowRect() const;
     PixelPoint startPlace(const PixelRect& screen) const;
+    // The desktop's scale changed (a setting, or the window moved to a screen of
+    // another density): the window's size in pixels changes with it, and the next
+    // answer draws all of it. The host sizes its window to windowRect() and says where
+    // it is through `placed`.
+    void setScale(double scale);
+    const PixelGeometry& geometry() const { return geometry_; }
     // Shortest time between two drawings that no timer's tick asks for (bursts of
     // pointer moves come far faster than a display shows frames). 0: no limit.
     void setFrameInterval(double ms) { frameMs_ = ms; }

@@ -65,6 +65,16 @@ PixelPoint Midend::startPlace(const PixelRect& screen) const {
     return rt::startPlace(screen, size.w, size.h);
 }
 
+void Midend::setScale(double scale) {
+    const PixelGeometry next = PixelGeometry::atScale(scale);
+    if (next.twipsPerPixel == geometry_.twipsPerPixel) return;
+    takeModelMove();
+    geometry_ = next;
+    // The same places on the screen are other twips now.
+    writeFormPlace(pending_.value_or(truePlace_));
+    wholeNeeded_ = true;
+}
+
 double Midend::nowMs() const { return form_.timers().clock().nowMs(); }
 
 bool Midend::ended() const { return form_.unloaded(); }

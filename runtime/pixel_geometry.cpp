@@ -28,6 +28,32 @@ int difference(int to, int from) {
 
 }  // namespace
 
+PixelGeometry PixelGeometry::atScale(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+    return {static_cast<float>(TwipsPerPixel / scale)};
+}
+
+bool PixelGeometry::wholeScale() const {
+    const double s = scale();
+    return std::abs(s - std::round(s)) < 1e-6 && s >= 1;
+}
+
+int PixelGeometry::linePixels() const {
+    return std::max(1, saturated(std::floor(scale() + 0.5)));
+}
+
+int PixelGeometry::borderPixels(Border border) const {
+    switch (border) {
+        case Border::None:
+            return 0;
+        case Border::Single:
+            return linePixels();
+        case Border::Sunken:
+            return 2 * linePixels();
+    }
+    return 0;
+}
+
 int PixelGeometry::edge(float twips) const {
     return saturated(std::floor(static_cast<double>(twips) / twipsPerPixel + 0.5));
 }

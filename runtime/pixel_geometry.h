@@ -1,5 +1,5 @@
-// Twips to pixels: each edge rounded to the nearest pixel at a fixed number of twips
-// per pixel (15 on a 96-dpi screen).
+// Twips to pixels: each edge rounded to the nearest pixel at a number of twips per
+// pixel, 15 on a 96-dpi screen and 15 / S at a desktop scale S.
 #pragma once
 
 #include <algorithm>
@@ -30,6 +30,13 @@ PixelRect unite(const PixelRect& a, const PixelRect& b);
 struct PixelGeometry {
     float twipsPerPixel = TwipsPerPixel;
 
+    // The whole window at `scale` times its 96-dpi size: 1 for 96 dpi, 2 for 192.
+    // A scale that is not a positive finite number is taken as 1.
+    static PixelGeometry atScale(double scale);
+    double scale() const { return TwipsPerPixel / static_cast<double>(twipsPerPixel); }
+    // Whether each pixel at 96 dpi becomes a whole block of pixels.
+    bool wholeScale() const;
+
     // The pixel edge nearest to a twip coordinate; halves round up, so a shift by
     // whole pixels never changes a rectangle's pixel size. A place beyond the int
     // range is held at its nearest end; NaN gives 0.
@@ -38,8 +45,10 @@ struct PixelGeometry {
     PixelRect rect(float leftTwips, float topTwips, float widthTwips, float heightTwips) const;
     // A pixel coordinate in twips.
     float twips(int pixels) const { return static_cast<float>(pixels) * twipsPerPixel; }
-    // How many pixels wide a border is.
-    int borderPixels(Border border) const { return edge(borderTwips(border)); }
+    // How wide one line of a border or 3-D edge is: the scaled pixel, whole, at least 1.
+    int linePixels() const;
+    // How many pixels wide a border is: a whole number of lines.
+    int borderPixels(Border border) const;
     // A font's size in pixels per em, rounded to the nearest: at 15 twips per pixel
     // 9 pt gives 12 px and 8.25 pt gives 11.
     int fontPixels(float points) const;

@@ -4,7 +4,7 @@
 # The game itself, to build and to run (its texts are drawn in these fonts).
 BUILD_PACKAGES=(
   g++ cmake make pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libxrandr-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 # The tests; with them the picture generator (FreeType, libjpeg, libpng), and the
@@ -15,9 +15,11 @@ TEST_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream lintian
   binutils-mingw-w64-x86-64
   xvfb xdotool imagemagick openbox i3-wm x11-utils
-  # Real desktops and their scale: GNOME's mutter (its own X11 manager, and a Wayland
-  # compositor with XWayland) in a session bus, XSETTINGS, xrdb and xrandr's monitors.
-  mutter xwayland dbus-daemon xsettingsd x11-xserver-utils
+  # The desktop's scale and monitors set up under Xvfb: xrdb, xrandr, an XSETTINGS manager.
+  x11-xserver-utils xsettingsd
+  # Real desktops: GNOME's mutter (its own X11 manager, and a Wayland compositor with
+  # XWayland) with a session bus.
+  mutter xwayland dbus-daemon
   # The Windows executable, cross-built and tested under Wine.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )

@@ -1,18 +1,21 @@
-// Fills, one-pixel borders and sunken 3-D edges through SDL's renderer.
+// Fills, single borders and sunken 3-D edges through SDL's renderer.
 #include "runtime/sdl/edges.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 
 namespace rt::sdl {
 namespace {
 
 // Top and left lines in one colour, then bottom and right in another over the corners.
-void drawBevel(SDL_Renderer* renderer, const PixelRect& r, Color topLeft, Color bottomRight) {
+void drawBevel(SDL_Renderer* renderer, const PixelRect& r, int width, Color topLeft,
+               Color bottomRight) {
     if (r.empty()) return;
-    fillRect(renderer, {r.x, r.y, r.w - 1, 1}, topLeft);
-    fillRect(renderer, {r.x, r.y, 1, r.h - 1}, topLeft);
-    fillRect(renderer, {r.x, r.bottom() - 1, r.w, 1}, bottomRight);
-    fillRect(renderer, {r.right() - 1, r.y, 1, r.h}, bottomRight);
+    fillRect(renderer, {r.x, r.y, r.w - width, width}, topLeft);
+    fillRect(renderer, {r.x, r.y, width, r.h - width}, topLeft);
+    fillRect(renderer, {r.x, r.bottom() - width, r.w, width}, bottomRight);
+    fillRect(renderer, {r.right() - width, r.y, width, r.h}, bottomRight);
 }
 
 }  // namespace
@@ -25,16 +28,17 @@ void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color color) {
     SDL_RenderFillRect(renderer, &rect);
 }
 
-void drawBorder(SDL_Renderer* renderer, const PixelRect& outer, Border border) {
+void drawBorder(SDL_Renderer* renderer, const PixelRect& outer, Border border, int linePixels) {
+    const int w = std::max(1, linePixels);
     switch (border) {
         case Border::None:
             return;
         case Border::Single:
-            drawBevel(renderer, outer, SystemColor::WindowFrame, SystemColor::WindowFrame);
+            drawBevel(renderer, outer, w, SystemColor::WindowFrame, SystemColor::WindowFrame);
             return;
         case Border::Sunken:
-            drawBevel(renderer, outer, SystemColor::ButtonShadow, SystemColor::Highlight);
-            drawBevel(renderer, outer.inset(1), SystemColor::DarkShadow, SystemColor::ButtonFace);
+            drawBevel(renderer, outer, w, SystemColor::ButtonShadow, SystemColor::Highlight);
+            drawBevel(renderer, outer.inset(w), w, SystemColor::DarkShadow, SystemColor::ButtonFace);
             return;
     }
 }

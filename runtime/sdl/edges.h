@@ -1,4 +1,4 @@
-// The system-drawn parts of controls: flat fills, one-pixel borders and sunken 3-D edges.
+// The system-drawn parts of controls: flat fills, single borders and sunken 3-D edges.
 #pragma once
 
 #include "runtime/appearance.h"
@@ -10,9 +10,11 @@ namespace rt::sdl {
 
 void fillRect(SDL_Renderer* renderer, const PixelRect& r, rt::Color color);
 
-// The border inside `outer`: Single is one pixel of the window-frame colour; Sunken is
-// two pixels, shadow and dark shadow on the top and left, highlight and face on the
-// bottom and right, the bottom and right lines running the whole length.
-void drawBorder(SDL_Renderer* renderer, const PixelRect& outer, rt::Border border);
+// The border inside `outer`, each line `linePixels` wide: Single is one line of the
+// window-frame colour; Sunken is two, shadow and dark shadow on the top and left,
+// highlight and face on the bottom and right, the bottom and right lines running the
+// whole length.
+void drawBorder(SDL_Renderer* renderer, const PixelRect& outer, rt::Border border,
+                int linePixels = 1);
 
 }  // namespace rt::sdl

@@ -23,7 +23,7 @@ namespace rt::sdl {
 // Teardown runs bottom up: textures and fonts before the renderer and the libraries.
 struct OffscreenCanvas::State final : rt::Host {
     rt::Form& form;
-    rt::Midend midend{form, *this};
+    rt::Midend midend;
     bool ttf = false, image = false;
     SurfacePtr surface;
     RendererPtr renderer;
@@ -33,7 +33,7 @@ struct OffscreenCanvas::State final : rt::Host {
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<Painter> painter;
 
-    explicit State(rt::Form& f) : form(f) {}
+    State(rt::Form& f, double scale) : form(f), midend(f, *this, PixelGeometry::atScale(scale)) {}
     ~State() {
         painter.reset();
         text.reset();
@@ -61,7 +61,8 @@ struct OffscreenCanvas::State final : rt::Host {
     }
 };
 
-OffscreenCanvas::OffscreenCanvas(rt::Form& form) : state_(std::make_unique<State>(form)) {}
+OffscreenCanvas::OffscreenCanvas(rt::Form& form, double scale)
+    : state_(std::make_unique<State>(form, scale)) {}
 OffscreenCanvas::~OffscreenCanvas() = default;
 
 std::optional<Failure> OffscreenCanvas::open() {

@@ -22,9 +22,9 @@ class FontChooser;
 
 class OffscreenCanvas {
 public:
-    // A canvas of the form's size in pixels, in the pixel format of a 24-bit X11
-    // window. `form` must outlive the canvas.
-    explicit OffscreenCanvas(rt::Form& form);
+    // A canvas of the form's size in pixels at `scale` (1 at 96 dpi), in the pixel
+    // format of a 24-bit X11 window. `form` must outlive the canvas.
+    explicit OffscreenCanvas(rt::Form& form, double scale = 1);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

@@ -36,9 +36,10 @@ void Painter::draw(const rt::DrawList& list, std::span<const rt::PixelRect> dama
 void Painter::execute(const rt::FillCommand& c) { fillRect(renderer_, c.rect, c.color); }
 
 void Painter::execute(const rt::PictureCommand& c) {
-    const PictureTexture picture = c.fit == PictureFit::Stretch
-                                       ? pictures_.scaled(c.picture, c.rect.w, c.rect.h)
-                                       : pictures_.get(c.picture);
+    const PictureTexture natural = pictures_.get(c.picture);
+    if (!natural.texture) return;
+    const PictureTexture picture = pictures_.scaled(
+        c.picture, pictureSizes(c, {natural.width, natural.height}), c.filter);
     if (picture.texture) {
         copy(renderer_, picture.texture, {c.rect.x, c.rect.y, picture.width, picture.height});
     }
@@ -53,7 +54,7 @@ void Painter::execute(const rt::TextCommand& c) {
         Color color;
     };
     const Pass normal[] = {{0, c.color}};
-    const Pass greyed[] = {{1, SystemColor::Highlight}, {0, SystemColor::ButtonShadow}};
+    const Pass greyed[] = {{c.reliefPixels, SystemColor::Highlight}, {0, SystemColor::ButtonShadow}};
     const std::span<const Pass> passes =
         c.greyed ? std::span<const Pass>(greyed) : std::span<const Pass>(normal);
     for (const Pass& pass : passes) {
@@ -73,6 +74,8 @@ void Painter::execute(const rt::TextCommand& c) {
     }
 }
 
-void Painter::execute(const rt::BorderCommand& c) { drawBorder(renderer_, c.rect, c.style); }
+void Painter::execute(const rt::BorderCommand& c) {
+    drawBorder(renderer_, c.rect, c.style, c.linePixels);
+}
 
 }  // namespace rt::sdl

@@ -88,26 +88,54 @@ PictureTexture PictureCache::get(const rt::Picture& picture) {
     return {e->texture.get(), e->surface->w, e->surface->h, e->opaque};
 }
 
-PictureTexture PictureCache::scaled(const rt::Picture& picture, int w, int h) {
+namespace {
+
+// A plain copy, alpha included: blending here would darken the edges.
+SurfacePtr resizedCopy(SDL_Surface* from, rt::PixelSize to, rt::PictureFilter filter) {
+    SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target) return nullptr;
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    const int copied = filter == rt::PictureFilter::Smooth
+                           ? SDL_SoftStretchLinear(from, nullptr, target.get(), nullptr)
+                           : SDL_BlitScaled(from, nullptr, target.get(), nullptr);
+    return copied == 0 ? std::move(target) : nullptr;
+}
+
+}  // namespace
+
+SurfacePtr PictureCache::resized(const Entry& e, const rt::PictureSizes& sizes,
+                                 rt::PictureFilter filter) {
+    SDL_Surface* natural = e.surface.get();
+    SurfacePtr fitted;
+    if (sizes.fitted != rt::PixelSize{natural->w, natural->h}) {
+        fitted = resizedCopy(natural, sizes.fitted, filter);
+        if (!fitted) return nullptr;
+    }
+    SDL_Surface* from = fitted ? fitted.get() : natural;
+    if (sizes.drawn == sizes.fitted && fitted) return fitted;
+    return resizedCopy(from, sizes.drawn, filter);
+}
+
+PictureTexture PictureCache::scaled(const rt::Picture& picture, const rt::PictureSizes& sizes,
+                                    rt::PictureFilter filter) {
     Entry* e = entry(picture);
-    if (!e || w <= 0 || h <= 0) return {};
-    if (w == e->surface->w && h == e->surface->h) return get(picture);
-    auto found = e->scaled.find({w, h});
+    if (!e || sizes.drawn.w <= 0 || sizes.drawn.h <= 0) return {};
+    const rt::PixelSize natural{e->surface->w, e->surface->h};
+    if (sizes.drawn == natural && sizes.fitted == natural) return get(picture);
+    const auto key = std::make_tuple(sizes.fitted.w, sizes.fitted.h, sizes.drawn.w, sizes.drawn.h,
+                                     filter == rt::PictureFilter::Smooth);
+    auto found = e->scaled.find(key);
     if (found == e->scaled.end()) {
         if (e->scaled.size() >= rt::ScaledSizesKeptPerPicture) e->scaled.clear();
-        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         TexturePtr texture;
-        if (target) {
-            // A plain copy, alpha included: blending here would darken the edges.
-            SDL_SetSurfaceBlendMode(e->surface.get(), SDL_BLENDMODE_NONE);
-            if (SDL_BlitScaled(e->surface.get(), nullptr, target.get(), nullptr) == 0) {
-                texture = textureOf(renderer_, target.get(), false);
-            }
+        if (SurfacePtr target = resized(*e, sizes, filter)) {
+            texture = textureOf(renderer_, target.get(), e->opaque);
         }
-        found = e->scaled.emplace(std::make_pair(w, h), std::move(texture)).first;
+        found = e->scaled.emplace(key, std::move(texture)).first;
     }
     if (!found->second) return {};
-    return {found->second.get(), w, h};
+    return {found->second.get(), sizes.drawn.w, sizes.drawn.h, e->opaque};
 }
 
 }  // namespace rt::sdl

@@ -3,7 +3,9 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
+#include "runtime/draw_list.h"
 #include "runtime/picture.h"
 #include "runtime/sdl/sdl_handles.h"
 
@@ -30,9 +32,10 @@ public:
     SDL_Surface* surface(const rt::Picture& picture);
     // The texture of a picture; the empty picture, or one that will not decode, has none.
     PictureTexture get(const rt::Picture& picture);
-    // The picture scaled to w x h pixels (nearest pixel), made once and then drawn
-    // unscaled: SDL's scaled copy loses whole rows when the copy is clipped.
-    PictureTexture scaled(const rt::Picture& picture, int w, int h);
+    // The picture at the sizes a command gives (`rt::pictureSizes`), made once and then
+    // drawn unscaled: SDL's scaled copy loses whole rows when the copy is clipped.
+    PictureTexture scaled(const rt::Picture& picture, const rt::PictureSizes& sizes,
+                          rt::PictureFilter filter);
 
 private:
     struct Entry {
@@ -41,10 +44,12 @@ private:
         std::string error;   // why `surface` is missing
         TexturePtr texture;  // made when first drawn
         bool opaque = false;
-        std::map<std::pair<int, int>, TexturePtr> scaled;
+        // By the fitted and the drawn size, and whether smoothed.
+        std::map<std::tuple<int, int, int, int, bool>, TexturePtr> scaled;
     };
     Entry* decoded(const rt::Picture& picture);  // nullptr for the empty picture
     Entry* entry(const rt::Picture& picture);    // with its texture; nullptr when none
+    SurfacePtr resized(const Entry& e, const rt::PictureSizes& sizes, rt::PictureFilter filter);
 
     SDL_Renderer* renderer_;
     std::map<const void*, Entry> entries_;

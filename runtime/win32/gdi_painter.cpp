@@ -26,6 +26,21 @@ void drawPicture(HDC dc, const DecodedPicture& picture, int x, int y) {
     DeleteDC(source);
 }
 
+// Top and left lines `width` wide in one system colour, then bottom and right in
+// another over the corners, as DrawEdge lays out its one-pixel lines.
+void drawBevel(HDC dc, const PixelRect& r, int width, int topLeft, int bottomRight) {
+    if (r.empty()) return;
+    auto fill = [dc](const PixelRect& p, int color) {
+        if (p.empty()) return;
+        const RECT rect = rectOf(p);
+        FillRect(dc, &rect, GetSysColorBrush(color));
+    };
+    fill({r.x, r.y, r.w - width, width}, topLeft);
+    fill({r.x, r.y, width, r.h - width}, topLeft);
+    fill({r.x, r.bottom() - width, r.w, width}, bottomRight);
+    fill({r.right() - width, r.y, width, r.h}, bottomRight);
+}
+
 }  // namespace
 
 void GdiPainter::draw(HDC dc, const rt::DrawList& list, std::span<const rt::PixelRect> damage) {
@@ -51,9 +66,10 @@ void GdiPainter::execute(HDC dc, const rt::FillCommand& c) {
 }
 
 void GdiPainter::execute(HDC dc, const rt::PictureCommand& c) {
-    const DecodedPicture* picture = c.fit == PictureFit::Stretch
-                                        ? pictures_.scaled(c.picture, c.rect.w, c.rect.h)
-                                        : pictures_.get(c.picture);
+    const DecodedPicture* natural = pictures_.get(c.picture);
+    if (!natural) return;
+    const DecodedPicture* picture = pictures_.scaled(
+        c.picture, pictureSizes(c, {natural->width(), natural->height()}), c.filter);
     if (picture) drawPicture(dc, *picture, c.rect.x, c.rect.y);
 }
 
@@ -71,9 +87,9 @@ void GdiPainter::execute(HDC dc, const rt::TextCommand& c) {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     };
     if (c.greyed) {
-        // Greyed the classic way: a highlight copy one pixel down and right, the
-        // shadow-grey text over it.
-        draw(1, GetSysColor(COLOR_3DHILIGHT));
+        // Greyed the classic way: a highlight copy down and right, the shadow-grey
+        // text over it.
+        draw(c.reliefPixels, GetSysColor(COLOR_3DHILIGHT));
         draw(0, GetSysColor(COLOR_3DSHADOW));
     } else {
         draw(0, colorRef(c.color));
@@ -83,6 +99,17 @@ void GdiPainter::execute(HDC dc, const rt::TextCommand& c) {
 
 void GdiPainter::execute(HDC dc, const rt::BorderCommand& c) {
     RECT rect = rectOf(c.rect);
+    const int w = c.linePixels;
+    if (w > 1) {
+        // The system draws one-pixel lines only; wider ones in the same colours.
+        if (c.style == Border::Single) {
+            drawBevel(dc, c.rect, w, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+        } else if (c.style == Border::Sunken) {
+            drawBevel(dc, c.rect, w, COLOR_3DSHADOW, COLOR_3DHILIGHT);
+            drawBevel(dc, c.rect.inset(w), w, COLOR_3DDKSHADOW, COLOR_3DFACE);
+        }
+        return;
+    }
     switch (c.style) {
         case Border::None:
             return;

@@ -19,17 +19,28 @@ const DecodedPicture* PictureCache::get(const rt::Picture& picture) {
     return e ? e->decoded.get() : nullptr;
 }
 
-const DecodedPicture* PictureCache::scaled(const rt::Picture& picture, int width, int height) {
+const DecodedPicture* PictureCache::scaled(const rt::Picture& picture, const rt::PictureSizes& sizes,
+                                           rt::PictureFilter filter) {
     Entry* e = entry(picture);
-    if (!e) return nullptr;
-    if (width == e->decoded->width() && height == e->decoded->height()) return e->decoded.get();
-    auto found = e->sizes.find({width, height});
+    if (!e || sizes.drawn.w <= 0 || sizes.drawn.h <= 0) return nullptr;
+    const DecodedPicture& natural = *e->decoded;
+    const rt::PixelSize own{natural.width(), natural.height()};
+    if (sizes.fitted == own && sizes.drawn == own) return e->decoded.get();
+    const bool smooth = filter == rt::PictureFilter::Smooth;
+    const auto key =
+        std::make_tuple(sizes.fitted.w, sizes.fitted.h, sizes.drawn.w, sizes.drawn.h, smooth);
+    auto found = e->sizes.find(key);
     if (found == e->sizes.end()) {
         if (e->sizes.size() >= rt::ScaledSizesKeptPerPicture) e->sizes.clear();
-        found =
-            e->sizes
-                .emplace(std::make_pair(width, height), decoder_.scaled(*e->decoded, width, height))
-                .first;
+        std::unique_ptr<DecodedPicture> fitted;
+        if (sizes.fitted != own) fitted = decoder_.scaled(natural, sizes.fitted.w, sizes.fitted.h, smooth);
+        std::unique_ptr<DecodedPicture> drawn;
+        if (sizes.drawn == sizes.fitted) {
+            drawn = std::move(fitted);
+        } else if (fitted || sizes.fitted == own) {
+            drawn = decoder_.scaled(fitted ? *fitted : natural, sizes.drawn.w, sizes.drawn.h, smooth);
+        }
+        found = e->sizes.emplace(key, std::move(drawn)).first;
     }
     return found->second.get();
 }

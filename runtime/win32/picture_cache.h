@@ -4,7 +4,9 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
+#include "runtime/draw_list.h"
 #include "runtime/picture.h"
 #include "runtime/win32/picture_decoder.h"
 
@@ -16,14 +18,16 @@ public:
 
     // The decoded picture, or null for the empty picture or one that does not decode.
     const DecodedPicture* get(const rt::Picture& picture);
-    // The picture at width x height, made once per size.
-    const DecodedPicture* scaled(const rt::Picture& picture, int width, int height);
+    // The picture at the sizes a command gives (`rt::pictureSizes`), made once per size.
+    const DecodedPicture* scaled(const rt::Picture& picture, const rt::PictureSizes& sizes,
+                                 rt::PictureFilter filter);
 
 private:
     struct Entry {
         rt::Picture picture;  // keeps the identity alive while it keys the map
         std::unique_ptr<DecodedPicture> decoded;
-        std::map<std::pair<int, int>, std::unique_ptr<DecodedPicture>> sizes;
+        // By the fitted and the drawn size, and whether smoothed.
+        std::map<std::tuple<int, int, int, int, bool>, std::unique_ptr<DecodedPicture>> sizes;
     };
     Entry* entry(const rt::Picture& picture);
     const PictureDecoder& decoder_;

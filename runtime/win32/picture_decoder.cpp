@@ -140,7 +140,7 @@ std::unique_ptr<DecodedPicture> PictureDecoder::decode(std::span<const unsigned 
 }
 
 std::unique_ptr<DecodedPicture> PictureDecoder::scaled(const DecodedPicture& picture, int width,
-                                                       int height) const {
+                                                       int height, bool smooth) const {
     if (!token_ || width <= 0 || height <= 0) return nullptr;
     auto target = blankPicture(width, height);
     if (!target) return nullptr;
@@ -151,11 +151,20 @@ std::unique_ptr<DecodedPicture> PictureDecoder::scaled(const DecodedPicture& pic
     if (GdipGetImageGraphicsContext(canvas.get(), &raw) != Ok) return nullptr;
     std::unique_ptr<GpGraphics, GraphicsDelete> graphics(raw);
     GdipSetCompositingMode(graphics.get(), CompositingModeSourceCopy);
-    GdipSetInterpolationMode(graphics.get(), InterpolationModeNearestNeighbor);
+    GdipSetInterpolationMode(graphics.get(), smooth ? InterpolationModeHighQualityBicubic
+                                                    : InterpolationModeNearestNeighbor);
     // Pixel centres at half coordinates: each target pixel samples the source pixel
     // under its own centre, not the one under its top-left corner.
     GdipSetPixelOffsetMode(graphics.get(), PixelOffsetModeHalf);
-    if (GdipDrawImageRectI(graphics.get(), source.get(), 0, 0, width, height) != Ok) return nullptr;
+    GpImageAttributes* attributes = nullptr;
+    if (smooth && GdipCreateImageAttributes(&attributes) == Ok) {
+        GdipSetImageAttributesWrapMode(attributes, WrapModeTileFlipXY, 0, FALSE);
+    }
+    const GpStatus drawn = GdipDrawImageRectRectI(
+        graphics.get(), source.get(), 0, 0, width, height, 0, 0, picture.width(),
+        picture.height(), UnitPixel, attributes, nullptr, nullptr);
+    if (attributes) GdipDisposeImageAttributes(attributes);
+    if (drawn != Ok) return nullptr;
     graphics.reset();
     return target;
 }

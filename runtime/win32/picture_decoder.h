@@ -47,10 +47,11 @@ public:
     // gives its largest one.
     std::unique_ptr<DecodedPicture> decode(std::span<const unsigned char> bytes,
                                            std::string* error = nullptr) const;
-    // A copy at another size, each pixel taken from the source pixel under its centre
-    // (nearest neighbour, so an icon's transparent pixels stay fully transparent).
-    std::unique_ptr<DecodedPicture> scaled(const DecodedPicture& picture, int width,
-                                           int height) const;
+    // A copy at another size. Nearest: each pixel taken from the source pixel under its
+    // centre, so an icon's transparent pixels stay fully transparent. Smooth:
+    // interpolated, the edges continued outward so that they do not fade.
+    std::unique_ptr<DecodedPicture> scaled(const DecodedPicture& picture, int width, int height,
+                                           bool smooth = false) const;
 
 private:
     ULONG_PTR token_ = 0;

@@ -16,6 +16,8 @@
 #include "runtime/sdl/resources_check.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/text_renderer.h"
+#include "runtime/x11/desktop_at_start.h"
+#include "runtime/x11/desktop_scale.h"
 #include "runtime/x11/display_checks.h"
 #include "runtime/x11/host_input.h"
 #include "runtime/x11/video_start.h"
@@ -42,9 +44,19 @@ struct Backend::State final : rt::Host {
     std::unique_ptr<sdl::Painter> painter;
     std::unique_ptr<rt::Midend> midend;
     std::unique_ptr<HostInput> input;
+    std::unique_ptr<DesktopScaleWatcher> desktopScale;
 
     std::optional<Failure> start(rt::Form& f);
     std::optional<Failure> openWindow(rt::Form& f, PixelPoint& place);
+    std::optional<Failure> makeRenderer();
+    void makeDrawing();
+    // The desktop's scale changed: the window is sized for it, drawn again whole, its
+    // top-left corner where it was.
+    void rescale(double scale);
+    void handle(const SDL_Event& e) {
+        if (desktopScale && desktopScale->handle(e)) rescale(desktopScale->scale());
+        input->handle(e);
+    }
 
     std::optional<Failure> checkPicture(const rt::Picture& p) override {
         return sdl::checkPicture(*pictures, p);
@@ -62,6 +74,7 @@ struct Backend::State final : rt::Host {
     void moveTo(PixelPoint topLeft) override { x11->moveTo(topLeft); }
     void minimise() override { x11->minimise(); }
     void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
+        if (!painter) return;  // lost with the renderer in a rescale that failed
         painter->draw(list, damage);
         x11->present(damage);
     }
@@ -73,11 +86,16 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
         SDL_EventState(type, SDL_IGNORE);
     }
-    midend = std::make_unique<rt::Midend>(f, *this);
+    const DesktopAtStart desktop = readDesktopAtStart();
+    midend = std::make_unique<rt::Midend>(f, *this, PixelGeometry::atScale(desktop.scale));
     const PixelRect size = midend->windowRect();
-    SDL_Rect bounds{0, 0, size.w, size.h};
-    SDL_GetDisplayBounds(0, &bounds);
-    place = midend->startPlace({bounds.x, bounds.y, bounds.w, bounds.h});
+    PixelRect area{0, 0, size.w, size.h};
+    if (desktop.area) {
+        area = *desktop.area;
+    } else if (SDL_Rect bounds; SDL_GetDisplayBounds(0, &bounds) == 0) {
+        area = {bounds.x, bounds.y, bounds.w, bounds.h};
+    }
+    place = midend->startPlace(area);
 
     window.reset(SDL_CreateWindow(f.Caption.c_str(), place.x, place.y, size.w, size.h,
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
@@ -89,14 +107,7 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
     if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()), x11->depth())) {
         return failed;
     }
-    // On X11 the window is drawn into a frame of our own and put on screen directly;
-    // elsewhere (SDL's offscreen and dummy drivers) into SDL's window surface.
-    renderer.reset(x11->frame() ? SDL_CreateSoftwareRenderer(x11->frame())
-                                : SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window.get())));
-    if (!renderer) {
-        return Failure{std::string("cannot draw into the window: ") + SDL_GetError(),
-                       "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
-    }
+    if (auto failed = makeRenderer()) return failed;
     SDL_DisplayMode mode;
     const int refreshHz =
         SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0
@@ -105,16 +116,54 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
     midend->setFrameInterval(1000.0 / refreshHz);
     x11->askForNoDecoration();
     input = std::make_unique<HostInput>(*midend, x11->xWindow(), x11->xRoot());
+    if (x11->display()) {
+        desktopScale = std::make_unique<DesktopScaleWatcher>(x11->display());
+        // Changed between the first reading and this one: follow it before showing.
+        if (desktopScale->scale() != desktop.scale) rescale(desktopScale->scale());
+    }
     return std::nullopt;
+}
+
+std::optional<Failure> Backend::State::makeRenderer() {
+    // On X11 the window is drawn into a frame of our own and put on screen directly;
+    // elsewhere (SDL's offscreen and dummy drivers) into SDL's window surface.
+    renderer.reset(x11->frame() ? SDL_CreateSoftwareRenderer(x11->frame())
+                                : SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window.get())));
+    if (!renderer) {
+        return Failure{std::string("cannot draw into the window: ") + SDL_GetError(),
+                       "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
+    }
+    return std::nullopt;
+}
+
+// Textures belong to the renderer they were made for.
+void Backend::State::makeDrawing() {
+    painter.reset();
+    text.reset();
+    pictures.reset();
+    pictures = std::make_unique<sdl::PictureCache>(renderer.get());
+    text = std::make_unique<sdl::TextRenderer>(renderer.get(), fontChooser, fonts);
+    painter = std::make_unique<sdl::Painter>(renderer.get(), *pictures, *text);
+}
+
+void Backend::State::rescale(double scale) {
+    midend->setScale(scale);
+    const PixelRect size = midend->windowRect();
+    painter.reset();
+    text.reset();
+    pictures.reset();
+    renderer.reset();
+    x11->resize(size.w, size.h);
+    if (makeRenderer()) return;  // nothing to draw with: the window stays as it is
+    makeDrawing();
+    midend->exposed();
 }
 
 std::optional<Failure> Backend::State::start(rt::Form& f) {
     PixelPoint place;
     if (auto failed = openWindow(f, place)) return failed;
     if (auto failed = sdl::checkFontconfig(fontChooser)) return failed;
-    pictures = std::make_unique<sdl::PictureCache>(renderer.get());
-    text = std::make_unique<sdl::TextRenderer>(renderer.get(), fontChooser, fonts);
-    painter = std::make_unique<sdl::Painter>(renderer.get(), *pictures, *text);
+    makeDrawing();
     return midend->start(place);
 }
 
@@ -140,9 +189,9 @@ int Backend::run() {
             sleepMs ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min(std::ceil(*sleepMs), 1e9)))
                     : SDL_WaitEvent(&e);
         if (got) {
-            s.input->handle(e);
+            s.handle(e);
             // Everything already queued, then one answer for all of it.
-            while (!s.midend->ended() && SDL_PollEvent(&e)) s.input->handle(e);
+            while (!s.midend->ended() && SDL_PollEvent(&e)) s.handle(e);
         }
         sleepMs = s.midend->afterEvents();
     }

@@ -29,7 +29,9 @@ X11Window::X11Window(SDL_Window* window) : window_(window) {
         display_ = info.info.x11.display;
         xWindow_ = info.info.x11.window;
         xRoot_ = DefaultRootWindow(info.info.x11.display);
-        makeFrame();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        makeFrame(w, h);
     }
 }
 
@@ -46,15 +48,29 @@ void X11Window::askForNoDecoration() {
 }
 
 X11Window::~X11Window() {
+    freeFrame();
+    if (gc_) XFreeGC(xDisplay(display_), static_cast<GC>(gc_));
+}
+
+void X11Window::freeFrame() {
     if (auto* image = static_cast<XImage*>(image_)) {
         image->data = nullptr;  // the frame's pixels belong to the surface
         XDestroyImage(image);
     }
-    if (gc_) XFreeGC(xDisplay(display_), static_cast<GC>(gc_));
     if (frame_) SDL_FreeSurface(frame_);
+    image_ = nullptr;
+    frame_ = nullptr;
 }
 
-void X11Window::makeFrame() {
+void X11Window::resize(int w, int h) {
+    // SDL's call also sets the fixed size in the hints a window manager reads.
+    SDL_SetWindowSize(window_, w, h);
+    if (!display_) return;
+    freeFrame();
+    makeFrame(w, h);
+}
+
+void X11Window::makeFrame(int w, int h) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(xDisplay(display_), xWindow_, &a)) return;
     depth_ = a.depth;
@@ -64,11 +80,11 @@ void X11Window::makeFrame() {
     const Uint32 format = SDL_MasksToPixelFormatEnum(32, a.visual->red_mask, a.visual->green_mask,
                                                      a.visual->blue_mask, 0);
     if (format == SDL_PIXELFORMAT_UNKNOWN) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, a.width, a.height, 32, format);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (!surface) return;
     XImage* image =
         XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
-                     static_cast<char*>(surface->pixels), a.width, a.height, 32, surface->pitch);
+                     static_cast<char*>(surface->pixels), w, h, 32, surface->pitch);
     if (!image) {
         SDL_FreeSurface(surface);
         return;
@@ -78,7 +94,7 @@ void X11Window::makeFrame() {
     image->byte_order = SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst;
     frame_ = surface;
     image_ = image;
-    gc_ = XCreateGC(xDisplay(display_), xWindow_, 0, nullptr);
+    if (!gc_) gc_ = XCreateGC(xDisplay(display_), xWindow_, 0, nullptr);
 }
 
 void X11Window::present(std::span<const PixelRect> areas) {

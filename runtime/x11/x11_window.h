@@ -38,6 +38,12 @@ public:
     // second wake-up for every frame drawn.
     void present(std::span<const PixelRect> areas);
 
+    // Sizes the window to w x h pixels (a fixed size: the window manager is told so
+    // too) and makes a frame of that size; what the old frame held is gone.
+    void resize(int w, int h);
+    // SDL's connection to the X server (a `Display*`), or null when SDL is not on X11.
+    void* display() const { return display_; }
+
     void captureMouse(bool on);
     // Straight to the X server: SDL's own call waits up to 100 ms for the manager
     // to answer, which a manager that refuses the move never does.
@@ -45,7 +51,8 @@ public:
     void minimise();
 
 private:
-    void makeFrame();
+    void makeFrame(int w, int h);
+    void freeFrame();
 
     SDL_Window* window_;
     int depth_ = 0;

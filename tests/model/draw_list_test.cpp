@@ -182,3 +182,36 @@ TEST_F(DrawListTest, DrawingOnlyTheDamageGivesWhatDrawingEverythingGives) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of 32 x 32 pixels, and a 14 x 14 px icon shrunk from it.
+TEST(PictureSizes, NearestFitsAtNinetySixDpiAndEnlargesSmoothGoesStraightThere) {
+    using rt::PictureFilter;
+    using rt::PictureFit;
+    using rt::PixelSize;
+    struct Case {
+        PictureFit fit;
+        rt::PixelRect rect;
+        double scale;
+        PictureFilter filter;
+        PixelSize fitted, drawn;
+    } cases[] = {
+        {PictureFit::Natural, {5, 5, 100, 100}, 1, PictureFilter::Nearest, {32, 32}, {32, 32}},
+        {PictureFit::Natural, {5, 5, 100, 100}, 2, PictureFilter::Nearest, {32, 32}, {64, 64}},
+        {PictureFit::Natural, {5, 5, 100, 100}, 1.5, PictureFilter::Smooth, {48, 48}, {48, 48}},
+        {PictureFit::Stretch, {0, 0, 14, 14}, 1, PictureFilter::Nearest, {14, 14}, {14, 14}},
+        {PictureFit::Stretch, {0, 0, 28, 28}, 2, PictureFilter::Nearest, {14, 14}, {28, 28}},
+        {PictureFit::Stretch, {0, 0, 21, 21}, 1.5, PictureFilter::Smooth, {21, 21}, {21, 21}},
+        {PictureFit::Stretch, {0, 0, 0, 21}, 2, PictureFilter::Nearest, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.w << " at " << c.scale);
+        rt::PictureCommand command{c.rect, c.rect, {}, c.fit, c.scale, c.filter};
+        const rt::PictureSizes sizes = rt::pictureSizes(command, {32, 32});
+        EXPECT_EQ(sizes.fitted, c.fitted);
+        EXPECT_EQ(sizes.drawn, c.drawn);
+    }
+}
+
+}  // namespace

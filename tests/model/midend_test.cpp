@@ -250,3 +250,30 @@ TEST_F(MidendTest, CloseEndsTheFormAndNothingMoreHappens) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScaledMidendTest : public MidendTest {};
+
+TEST_F(ScaledMidendTest, AtAnotherScaleTheWindowIsResizedDrawnWholeAndDragsExactly) {
+    started();
+    midend.setScale(2);
+    EXPECT_EQ(midend.windowRect(), (PixelRect{0, 0, 400, 200}));
+    EXPECT_EQ(form.Left, 300 * 7.5f) << "the same place on the screen";
+    midend.afterEvents();
+    EXPECT_EQ(host.damaged.back(), (PixelRect{0, 0, 400, 200}));
+    // The strip is 40 px tall now; a drag by it moves the window as far as the pointer.
+    midend.press(Left(), 0, at(5, 30));
+    midend.move(0, at(105, 80));
+    midend.afterEvents();
+    EXPECT_EQ(host.moves, (std::vector<PixelPoint>{{400, 250}}));
+    midend.placed({400, 250});
+    midend.release(Left(), 0, at(5, 30));
+    // The same scale again changes nothing.
+    const int draws = host.draws;
+    midend.setScale(2);
+    midend.afterEvents();
+    EXPECT_EQ(host.draws, draws);
+}
+
+}  // namespace

@@ -64,3 +64,33 @@ TEST(PixelGeometry, FontSizesAt96Dpi) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PixelGeometry, AtAScaleEverySizeScalesAndLinesStayWholePixels) {
+    struct Case {
+        double scale;
+        int windowWidth, font9pt, single, sunken;
+        bool whole;
+    } cases[] = {
+        {1, 246, 12, 1, 2, true},     {1.25, 308, 15, 1, 2, false}, {1.5, 369, 18, 2, 4, false},
+        {2, 492, 24, 2, 4, true},     {3, 738, 36, 3, 6, true},
+        // Not a scale at all: 96 dpi.
+        {0, 246, 12, 1, 2, true},     {-2, 246, 12, 1, 2, true},
+        {std::nan(""), 246, 12, 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const auto g = rt::PixelGeometry::atScale(c.scale);
+        EXPECT_EQ(g.rect(0, 0, 3690, 3720).w, c.windowWidth);
+        EXPECT_EQ(g.fontPixels(9), c.font9pt);
+        EXPECT_EQ(g.borderPixels(rt::Border::Single), c.single);
+        EXPECT_EQ(g.borderPixels(rt::Border::Sunken), c.sunken);
+        EXPECT_EQ(g.borderPixels(rt::Border::None), 0);
+        EXPECT_EQ(g.wholeScale(), c.whole);
+    }
+    // A place is the same twips whatever the scale: 100 px at 2 is 50 px at 1.
+    EXPECT_EQ(rt::PixelGeometry::atScale(2).twips(100), rt::PixelGeometry{}.twips(50));
+}
+
+}  // namespace

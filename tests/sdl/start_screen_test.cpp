@@ -257,7 +257,6 @@ TEST_F(StartScreenTest, EveryCaptionHasAFontWithAllItsGlyphs) {
 
 TEST_F(StartScreenTest, TheHiddenAboutLabelsAreNotDrawn) {
     // Each would change the picture if it were shown; at start none does.
-    auto& form = w().form();
     std::vector<rt::Label*> about = {&w().GameName, &w().From, &w().Tex,
                                      &w().Olm,      &w().Url,  &w().Back};
     std::vector<Color> start;
