@@ -18,8 +18,8 @@ TEST_PACKAGES=(
   # The desktop's scale and monitors set up under Xvfb: xrdb, xrandr, an XSETTINGS manager.
   x11-xserver-utils xsettingsd
   # Real desktops: GNOME's mutter (its own X11 manager, and a Wayland compositor with
-  # XWayland) with a session bus.
-  mutter xwayland dbus-daemon
+  # XWayland) and KDE's kwin_wayland, with a session bus.
+  mutter kwin-wayland xwayland dbus-daemon
   # The Windows executable, cross-built and tested under Wine.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )

@@ -17,25 +17,24 @@ window_crop() {
 # board_state: nine letters, row by row: b the player's ball, x the computer's cross, . empty.
 # A cell's middle is black on the cross and pale yellow-green on the ball.
 board_state() {
-    local gx gy gw gh x y w h
+    local gx gy gw gh x y w h i mx my probes=""
     read -r gx gy gw gh < <(window_geometry)
     read -r x y w h < <(scaled_rect 57 65 138 144)
-    # Each cell's middle (cell_middle's, at the scale), measured from the crop's corner.
-    look -crop "${w}x$h+$((gx + x))+$((gy + y))" +repage -depth 8 txt:- |
-        awk -F'[(),: ]+' -v scale="$E2E_SCALE" -v x="$x" -v y="$y" '
-            NR > 1 { rgb[$1 "," $2] = $3 " " $4 " " $5 }
-            END {
-                s = ""
-                for (i = 0; i < 9; i++) {
-                    mx = int((75 + 46 * (i % 3)) * scale + 0.5) - x
-                    my = int((83 + 48 * int(i / 3)) * scale + 0.5) - y
-                    split(rgb[mx "," my], c, " ")
-                    if (c[1] < 60 && c[2] < 60 && c[3] < 60) s = s "x"
-                    else if (c[1] > 150 && c[2] > 150 && c[3] < 170) s = s "b"
-                    else s = s "."
-                }
-                print s
-            }'
+    # Each cell's middle (cell_middle's, at the scale), measured from the crop's corner:
+    # only those nine pixels are read out.
+    for i in 0 1 2 3 4 5 6 7 8; do
+        read -r mx my < <(scaled $(cell_middle "$i"))
+        mx=$((mx - x)) my=$((my - y))
+        probes+="%[fx:int(255*p{$mx,$my}.r+0.5)] %[fx:int(255*p{$mx,$my}.g+0.5)] %[fx:int(255*p{$mx,$my}.b+0.5)]\n"
+    done
+    look -crop "${w}x$h+$((gx + x))+$((gy + y))" +repage -format "$probes" info:- |
+        awk '
+            {
+                if ($1 < 60 && $2 < 60 && $3 < 60) s = s "x"
+                else if ($1 > 150 && $2 > 150 && $3 < 170) s = s "b"
+                else s = s "."
+            }
+            END { print s }'
 }
 
 count_letter() { local s=$1; s=${s//[^$2]/}; echo ${#s}; }

@@ -7,7 +7,7 @@
 #   mutter-wayland   mutter as a Wayland compositor nested in an Xvfb, the game on its
 #                    XWayland; the pointer and the screen a person has are the outer
 #                    Xvfb's, which shows the composed output 1:1
-#   kwin-wayland     KDE's kwin_wayland, nested in the same way (see scripts/desktops.sh)
+#   kwin-wayland     KDE's kwin_wayland, nested in the same way
 #
 # At a scale other than 1 the compositor's monitor has that scale, and the scale reaches
 # the game as E2E_SCALE_FROM says (GNOME: XSETTINGS, as gnome-settings-daemon serves it).

@@ -299,10 +299,11 @@ pointer_to() { seat xdotool mousemove "$1" "$2"; }
 pointer_by() { seat xdotool mousemove_relative -- "$1" "$2"; }
 pointer_down() { seat xdotool mousedown "${1:-1}"; }
 pointer_up() { seat xdotool mouseup "${1:-1}"; }
-# pointer_place: "X Y" of the pointer.
-pointer_place() {
+# game_pointer_place: "X Y" of the pointer as the game's X server has it (a nested
+# compositor's XWayland learns of the seat's moves from the compositor).
+game_pointer_place() {
     local X Y SCREEN WINDOW
-    eval "$(seat xdotool getmouselocation --shell)"
+    eval "$(xdotool getmouselocation --shell)"
     echo "$X $Y"
 }
 
