@@ -25,8 +25,10 @@ check_case() {
         said+=("$1 \"${2//$'\n'/, }\"")
         shift 2
     done
-    local case_name
-    case_name=$(IFS=';'; echo "${said[*]:-nothing}")
+    local case_name=nothing one
+    for one in "${said[@]}"; do
+        [ "$case_name" = nothing ] && case_name=$one || case_name+=" and $one"
+    done
     E2E_SCALE=$(awk -v w="${size% *}" 'BEGIN { print w / 246 }')
     note "$case_name: the window should be ${size/ / x }"
     start_game
