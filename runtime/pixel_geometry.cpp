@@ -38,9 +38,7 @@ bool PixelGeometry::wholeScale() const {
     return std::abs(s - std::round(s)) < 1e-6 && s >= 1;
 }
 
-int PixelGeometry::linePixels() const {
-    return std::max(1, saturated(std::floor(scale() + 0.5)));
-}
+int PixelGeometry::linePixels() const { return std::max(1, saturated(std::floor(scale() + 0.5))); }
 
 int PixelGeometry::borderPixels(Border border) const {
     switch (border) {

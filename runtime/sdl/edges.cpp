@@ -38,7 +38,8 @@ void drawBorder(SDL_Renderer* renderer, const PixelRect& outer, Border border, i
             return;
         case Border::Sunken:
             drawBevel(renderer, outer, w, SystemColor::ButtonShadow, SystemColor::Highlight);
-            drawBevel(renderer, outer.inset(w), w, SystemColor::DarkShadow, SystemColor::ButtonFace);
+            drawBevel(renderer, outer.inset(w), w, SystemColor::DarkShadow,
+                      SystemColor::ButtonFace);
             return;
     }
 }

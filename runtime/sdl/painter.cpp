@@ -38,8 +38,8 @@ void Painter::execute(const rt::FillCommand& c) { fillRect(renderer_, c.rect, c.
 void Painter::execute(const rt::PictureCommand& c) {
     const PictureTexture natural = pictures_.get(c.picture);
     if (!natural.texture) return;
-    const PictureTexture picture = pictures_.scaled(
-        c.picture, pictureSizes(c, {natural.width, natural.height}), c.filter);
+    const PictureTexture picture =
+        pictures_.scaled(c.picture, pictureSizes(c, {natural.width, natural.height}), c.filter);
     if (picture.texture) {
         copy(renderer_, picture.texture, {c.rect.x, c.rect.y, picture.width, picture.height});
     }
@@ -54,7 +54,8 @@ void Painter::execute(const rt::TextCommand& c) {
         Color color;
     };
     const Pass normal[] = {{0, c.color}};
-    const Pass greyed[] = {{c.reliefPixels, SystemColor::Highlight}, {0, SystemColor::ButtonShadow}};
+    const Pass greyed[] = {{c.reliefPixels, SystemColor::Highlight},
+                           {0, SystemColor::ButtonShadow}};
     const std::span<const Pass> passes =
         c.greyed ? std::span<const Pass>(greyed) : std::span<const Pass>(normal);
     for (const Pass& pass : passes) {

@@ -92,8 +92,7 @@ namespace {
 
 // A plain copy, alpha included: blending here would darken the edges.
 SurfacePtr resizedCopy(SDL_Surface* from, rt::PixelSize to, rt::PictureFilter filter) {
-    SurfacePtr target(
-        SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target) return nullptr;
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
     const int copied = filter == rt::PictureFilter::Smooth

@@ -14,6 +14,7 @@
 
 #include "runtime/form.h"
 #include "runtime/host.h"
+#include "runtime/win32/dpi.h"
 #include "runtime/win32/font_cache.h"
 #include "runtime/win32/gdi_painter.h"
 #include "runtime/win32/host_input.h"
@@ -37,7 +38,7 @@ std::string lastError(const char* what) {
 
 // Declared in the order of teardown in reverse: the window goes before the fonts and
 // pictures it draws with, GDI+ after every picture, COM last.
-struct Backend::State final : rt::Host {
+struct Backend::State final : rt::Host, ResizableWindow {
     bool comStarted = false;
     PictureDecoder decoder;
     PictureCache pictures{decoder};
@@ -55,6 +56,9 @@ struct Backend::State final : rt::Host {
 
     std::optional<Failure> start(rt::Form& f);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window and its canvas at the midend's size after a change of DPI.
+    rt::PixelPoint resize(rt::PixelPoint topLeft, rt::PixelRect size) override;
+    void fitCanvas(const PixelRect& size);
 
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -92,6 +96,7 @@ struct Backend::State final : rt::Host {
     }
     // Into the memory bitmap; WM_PAINT copies the invalidated part to the screen.
     void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
+        fitCanvas(midend->windowRect());
         painter.draw(canvas->dc(), list, damage);
         for (const PixelRect& r : damage) {
             const RECT rect{r.x, r.y, r.right(), r.bottom()};
@@ -99,6 +104,29 @@ struct Backend::State final : rt::Host {
         }
     }
 };
+
+rt::PixelPoint Backend::State::resize(rt::PixelPoint topLeft, rt::PixelRect size) {
+    fitCanvas(size);
+    SetWindowPos(window, nullptr, topLeft.x, topLeft.y, size.w, size.h,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT placed;
+    GetWindowRect(window, &placed);
+    return {placed.left, placed.top};
+}
+
+// A canvas of another size starts as the old one stretched, which a paint before the
+// next drawing shows instead of black.
+void Backend::State::fitCanvas(const PixelRect& size) {
+    if (canvas && canvas->width() == size.w && canvas->height() == size.h) return;
+    auto next = std::make_unique<MemoryCanvas>(size.w, size.h);
+    if (!next->ready()) return;
+    if (canvas) {
+        SetStretchBltMode(next->dc(), HALFTONE);
+        StretchBlt(next->dc(), 0, 0, size.w, size.h, canvas->dc(), 0, 0, canvas->width(),
+                   canvas->height(), SRCCOPY);
+    }
+    canvas = std::move(next);
+}
 
 LRESULT CALLBACK Backend::State::windowProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                  LPARAM lParam) {
@@ -162,17 +190,21 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
         return Failure{lastError("cannot register the window class"), "restart Windows"};
     }
 
-    midend = std::make_unique<rt::Midend>(f, *this);
-    const PixelRect size = midend->windowRect();
+    // Centred in the primary monitor's work area, at the scale of the DPI there. The
+    // executable's manifest makes the process per-monitor DPI aware: the system draws
+    // nothing of the window stretched, and says when its monitor's DPI changes.
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const PixelPoint place =
-        midend->startPlace({work.left, work.top, work.right - work.left, work.bottom - work.top});
+    const PixelRect screen{work.left, work.top, work.right - work.left, work.bottom - work.top};
+    const UINT dpi = dpiAt({screen.x + screen.w / 2, screen.y + screen.h / 2});
+    midend = std::make_unique<rt::Midend>(f, *this, PixelGeometry::atScale(scaleOfDpi(dpi)));
+    const PixelRect size = midend->windowRect();
+    const PixelPoint place = midend->startPlace(screen);
 
-    canvas = std::make_unique<MemoryCanvas>(size.w, size.h);
-    if (!canvas->ready())
+    fitCanvas(size);
+    if (!canvas)
         return Failure{lastError("no memory for the window's bitmap"), "close other programs"};
-    input = std::make_unique<HostInput>(*midend);
+    input = std::make_unique<HostInput>(*midend, *this);
 
     // A popup has no frame or title bar; WS_EX_APPWINDOW gives it its task-bar button,
     // and the minimise box lets the task bar minimise and restore it.

@@ -21,9 +21,10 @@ public:
     Backend& operator=(const Backend&) = delete;
 
     // Everything up to the first showing: the window (a hidden popup with a task-bar
-    // button, centred in the work area, titled with the caption, with the executable's
-    // icon), the form's Load, the check of its pictures, the first drawing, then the
-    // window shows. Nothing shows when it fails. `form` must outlive the backend.
+    // button, at the scale of its monitor's DPI, centred in the primary monitor's work
+    // area, titled with the caption, with the executable's icon), the form's Load, the
+    // check of its pictures, the first drawing, then the window shows. Nothing shows
+    // when it fails. `form` must outlive the backend.
     std::optional<Failure> start(rt::Form& form);
 
     // Runs the form until it unloads; returns the program's exit status.

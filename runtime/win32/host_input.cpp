@@ -2,6 +2,7 @@
 #include "runtime/win32/host_input.h"
 
 #include "runtime/mouse.h"
+#include "runtime/win32/dpi.h"
 
 namespace rt::win32 {
 namespace {
@@ -24,6 +25,22 @@ void HostInput::press(int button, const Message& m) {
 
 void HostInput::release(int button, const Message& m) {
     midend_.release(button, shiftOf(m), pointerAt(m));
+}
+
+// The scale first, so that the size asked for is the midend's at the new scale and the
+// true place is taken in twips at that scale.
+void HostInput::dpiChanged(const Message& m) {
+    const auto* suggested = reinterpret_cast<const RECT*>(m.lParam);
+    const UINT dpi = LOWORD(m.wParam);
+    if (!suggested || dpi == 0) return;
+    midend_.setScale(scaleOfDpi(dpi));
+    if (m.iconic) {
+        // Restoring gives the window back the size it had (Wine takes it from the X
+        // window), whatever was asked for meanwhile: the new one is asked for after.
+        resizeOnRestore_ = true;
+        return;
+    }
+    midend_.placed(window_.resize({suggested->left, suggested->top}, midend_.windowRect()));
 }
 
 bool HostInput::handle(const Message& m) {
@@ -64,8 +81,15 @@ bool HostInput::handle(const Message& m) {
                 midend_.minimisedChanged(true);
             } else if (m.wParam == SIZE_RESTORED || m.wParam == SIZE_MAXIMIZED) {
                 midend_.minimisedChanged(false);
+                if (resizeOnRestore_) {
+                    resizeOnRestore_ = false;
+                    midend_.placed(window_.resize(midend_.truePlace(), midend_.windowRect()));
+                }
             }
             return false;
+        case WM_DPICHANGED:
+            dpiChanged(m);
+            return true;
         case WM_CLOSE:
             midend_.closeRequested();
             return true;

@@ -11,6 +11,10 @@
 //   also when the system refused, clamped or made the move.
 // - A minimised window's reported place (-32000 on Windows) is never taken.
 // - WM_CAPTURECHANGED with a button held: the capture was taken away.
+// - WM_DPICHANGED (the window is on a monitor of another DPI now): the window's size
+//   is the midend's at the new scale, its place the system's suggested one, and the
+//   place it has after that is the true one. A minimised window takes the new size
+//   when it is restored, where it comes back.
 #pragma once
 
 #include <windows.h>
@@ -29,9 +33,21 @@ struct Message {
     bool iconic = false;   // the window is minimised
 };
 
+// What the input asks of the window itself.
+class ResizableWindow {
+public:
+    // Gives the window and the surface it is drawn on `size`, with the window's
+    // top-left at `topLeft` on the screen. Returns where the top-left is then.
+    virtual rt::PixelPoint resize(rt::PixelPoint topLeft, rt::PixelRect size) = 0;
+
+protected:
+    ~ResizableWindow() = default;
+};
+
 class HostInput {
 public:
-    explicit HostInput(rt::Midend& midend) : midend_(midend) {}
+    // `midend` and `window` must outlive the input.
+    HostInput(rt::Midend& midend, ResizableWindow& window) : midend_(midend), window_(window) {}
 
     // Returns true when the message is answered here and must not reach
     // DefWindowProc (WM_CLOSE: the form decides).
@@ -40,8 +56,12 @@ public:
 private:
     void press(int button, const Message& m);
     void release(int button, const Message& m);
+    void dpiChanged(const Message& m);
 
     rt::Midend& midend_;
+    ResizableWindow& window_;
+    // The scale changed while the window was minimised.
+    bool resizeOnRestore_ = false;
 };
 
 }  // namespace rt::win32

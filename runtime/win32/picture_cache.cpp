@@ -19,7 +19,8 @@ const DecodedPicture* PictureCache::get(const rt::Picture& picture) {
     return e ? e->decoded.get() : nullptr;
 }
 
-const DecodedPicture* PictureCache::scaled(const rt::Picture& picture, const rt::PictureSizes& sizes,
+const DecodedPicture* PictureCache::scaled(const rt::Picture& picture,
+                                           const rt::PictureSizes& sizes,
                                            rt::PictureFilter filter) {
     Entry* e = entry(picture);
     if (!e || sizes.drawn.w <= 0 || sizes.drawn.h <= 0) return nullptr;
@@ -33,12 +34,14 @@ const DecodedPicture* PictureCache::scaled(const rt::Picture& picture, const rt:
     if (found == e->sizes.end()) {
         if (e->sizes.size() >= rt::ScaledSizesKeptPerPicture) e->sizes.clear();
         std::unique_ptr<DecodedPicture> fitted;
-        if (sizes.fitted != own) fitted = decoder_.scaled(natural, sizes.fitted.w, sizes.fitted.h, smooth);
+        if (sizes.fitted != own)
+            fitted = decoder_.scaled(natural, sizes.fitted.w, sizes.fitted.h, smooth);
         std::unique_ptr<DecodedPicture> drawn;
         if (sizes.drawn == sizes.fitted) {
             drawn = std::move(fitted);
         } else if (fitted || sizes.fitted == own) {
-            drawn = decoder_.scaled(fitted ? *fitted : natural, sizes.drawn.w, sizes.drawn.h, smooth);
+            drawn =
+                decoder_.scaled(fitted ? *fitted : natural, sizes.drawn.w, sizes.drawn.h, smooth);
         }
         found = e->sizes.emplace(key, std::move(drawn)).first;
     }

@@ -160,9 +160,9 @@ std::unique_ptr<DecodedPicture> PictureDecoder::scaled(const DecodedPicture& pic
     if (smooth && GdipCreateImageAttributes(&attributes) == Ok) {
         GdipSetImageAttributesWrapMode(attributes, WrapModeTileFlipXY, 0, FALSE);
     }
-    const GpStatus drawn = GdipDrawImageRectRectI(
-        graphics.get(), source.get(), 0, 0, width, height, 0, 0, picture.width(),
-        picture.height(), UnitPixel, attributes, nullptr, nullptr);
+    const GpStatus drawn = GdipDrawImageRectRectI(graphics.get(), source.get(), 0, 0, width, height,
+                                                  0, 0, picture.width(), picture.height(),
+                                                  UnitPixel, attributes, nullptr, nullptr);
     if (attributes) GdipDisposeImageAttributes(attributes);
     if (drawn != Ok) return nullptr;
     graphics.reset();

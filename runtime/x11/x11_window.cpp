@@ -82,9 +82,8 @@ void X11Window::makeFrame(int w, int h) {
     if (format == SDL_PIXELFORMAT_UNKNOWN) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (!surface) return;
-    XImage* image =
-        XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
-                     static_cast<char*>(surface->pixels), w, h, 32, surface->pitch);
+    XImage* image = XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
+                                 static_cast<char*>(surface->pixels), w, h, 32, surface->pitch);
     if (!image) {
         SDL_FreeSurface(surface);
         return;

@@ -73,10 +73,14 @@ TEST(PixelGeometry, AtAScaleEverySizeScalesAndLinesStayWholePixels) {
         int windowWidth, font9pt, single, sunken;
         bool whole;
     } cases[] = {
-        {1, 246, 12, 1, 2, true},     {1.25, 308, 15, 1, 2, false}, {1.5, 369, 18, 2, 4, false},
-        {2, 492, 24, 2, 4, true},     {3, 738, 36, 3, 6, true},
+        {1, 246, 12, 1, 2, true},
+        {1.25, 308, 15, 1, 2, false},
+        {1.5, 369, 18, 2, 4, false},
+        {2, 492, 24, 2, 4, true},
+        {3, 738, 36, 3, 6, true},
         // Not a scale at all: 96 dpi.
-        {0, 246, 12, 1, 2, true},     {-2, 246, 12, 1, 2, true},
+        {0, 246, 12, 1, 2, true},
+        {-2, 246, 12, 1, 2, true},
         {std::nan(""), 246, 12, 1, 2, true},
     };
     for (const Case& c : cases) {

@@ -21,6 +21,7 @@ using pictures_test::VersionNode;
 constexpr int kRtIcon = 3;
 constexpr int kRtGroupIcon = 14;
 constexpr int kRtVersion = 16;
+constexpr int kRtManifest = 24;
 
 // Compiled by MinGW-w64 windres, from the script configured from assets/kelvoru.rc.in,
 // before these tests run.
@@ -46,11 +47,23 @@ protected:
     static inline std::vector<Resource> resources_;
 };
 
-TEST_F(ResourceScript, HoldsOneIconGroupOneIconAndOneVersionBlock) {
-    EXPECT_EQ(resources_.size(), 3u);
+TEST_F(ResourceScript, HoldsOneIconGroupOneIconOneVersionBlockAndOneManifest) {
+    EXPECT_EQ(resources_.size(), 4u);
     EXPECT_EQ(ofType(kRtGroupIcon).size(), 1u);
     EXPECT_EQ(ofType(kRtIcon).size(), 1u);
     EXPECT_EQ(ofType(kRtVersion).size(), 1u);
+    EXPECT_EQ(ofType(kRtManifest).size(), 1u);
+}
+
+TEST_F(ResourceScript, TheManifestIsResourceOneWithTheManifestFilesBytes) {
+    const auto manifests = ofType(kRtManifest);
+    ASSERT_EQ(manifests.size(), 1u);
+    EXPECT_EQ(manifests[0]->nameId, 1) << "CREATEPROCESS_MANIFEST_RESOURCE_ID";
+    std::ifstream in(KELVORU_MANIFEST_FILE, std::ios::binary);
+    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(manifests[0]->data, file);
 }
 
 TEST_F(ResourceScript, IconIsTheWindowIconAt32By32In256Colours) {

@@ -33,7 +33,8 @@ struct StartScreen {
 void shownLabels(const rt::Form& form, const rt::Container& box, std::vector<PixelRect>& out) {
     for (const rt::Control* c : box.children()) {
         if (!c->Visible) continue;
-        if (c->kind() == rt::ControlKind::Label && !static_cast<const rt::Label*>(c)->Caption.empty()) {
+        if (c->kind() == rt::ControlKind::Label &&
+            !static_cast<const rt::Label*>(c)->Caption.empty()) {
             const rt::Point o = form.origin(*c);
             const PixelRect window = rt::pixelRect(0, 0, form.Width, form.Height);
             out.push_back(intersect(rt::pixelRect(o.x, o.y, c->Width, c->Height), window));

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Reads Kelvoru.exe back with pefile: a Win32 GUI application that imports only the
-system's DLLs, with one 32 x 32 256-colour icon and the version block.
+system's DLLs, with one 32 x 32 256-colour icon, the version block, and one application
+manifest (per-monitor DPI aware, Common Controls 6, written for Windows 10 and 11).
 
     check_executable.py Kelvoru.exe
 """
 import struct
 import sys
+import xml.etree.ElementTree as ElementTree
 
 import pefile
 
@@ -23,6 +25,17 @@ VERSION_STRINGS = {
     "OriginalFilename": "Kelvoru.exe",
 }
 
+ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
+SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+COMMON_CONTROLS_6 = {
+    "type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
+    "processorArchitecture": "*", "publicKeyToken": "6595b64144ccf1df", "language": "*",
+}
+
 failures = []
 
 
@@ -31,13 +44,59 @@ def check(condition, message):
         failures.append(message)
 
 
-def resources_of(pe, type_id):
+def named_resources_of(pe, type_id):
+    """(name id, language id, bytes) of every resource of one type."""
     for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
         if entry.id == type_id:
             for name in entry.directory.entries:
                 for language in name.directory.entries:
                     data = language.data.struct
-                    yield pe.get_data(data.OffsetToData, data.Size)
+                    yield name.id, language.id, pe.get_data(data.OffsetToData, data.Size)
+
+
+def resources_of(pe, type_id):
+    for _, _, data in named_resources_of(pe, type_id):
+        yield data
+
+
+def check_manifest(pe):
+    # One manifest, the one the loader reads for an executable: a second one (a
+    # toolchain's default manifest) would leave which of them counts to the linker.
+    manifests = list(named_resources_of(pe, pefile.RESOURCE_TYPE["RT_MANIFEST"]))
+    check(len(manifests) == 1, f"{len(manifests)} manifests, not one")
+    if not manifests:
+        return
+    name, language, data = manifests[0]
+    print(f"manifest: resource {name}, language {language}, {len(data)} bytes")
+    check(name == 1, f"the manifest is resource {name}, not 1 (CREATEPROCESS_MANIFEST_RESOURCE_ID)")
+    # Windows refuses to start a program whose manifest does not parse.
+    try:
+        root = ElementTree.fromstring(data)
+    except ElementTree.ParseError as e:
+        check(False, f"the manifest is not well-formed XML: {e}")
+        return
+    check(root.tag == ASM_V1 + "assembly", f"the manifest's root is {root.tag}")
+
+    settings = root.find(f"{ASM_V3}application/{ASM_V3}windowsSettings")
+    check(settings is not None, "no application/windowsSettings (asm.v3)")
+    if settings is not None:
+        for tag, wanted in ((SETTINGS_2016 + "dpiAwareness", "PerMonitorV2, PerMonitor"),
+                            (SETTINGS_2005 + "dpiAware", "true/pm")):
+            found = settings.find(tag)
+            text = found.text.strip() if found is not None and found.text else None
+            print(f"{tag.split('}')[1]}: {text}")
+            check(text is not None and text.lower() == wanted.lower(),
+                  f"{tag.split('}')[1]} is {text!r}, not {wanted!r}")
+
+    systems = [e.get("Id", "").lower() for e in
+               root.findall(f"{COMPATIBILITY}compatibility/{COMPATIBILITY}application/{COMPATIBILITY}supportedOS")]
+    print("supported systems:", " ".join(systems))
+    check(WINDOWS_10_AND_11 in systems, f"Windows 10 and 11 are not among the supported systems {systems}")
+
+    dependencies = [e.attrib for e in
+                    root.findall(f"{ASM_V1}dependency/{ASM_V1}dependentAssembly/{ASM_V1}assemblyIdentity")]
+    check(COMMON_CONTROLS_6 in dependencies,
+          f"Common Controls 6 is not a dependent assembly: {dependencies}")
 
 
 def main(path):
@@ -87,6 +146,8 @@ def main(path):
         strings = tables.get("040904B0", {})
         for key, value in VERSION_STRINGS.items():
             check(strings.get(key) == value, f"{key} is {strings.get(key)!r}, not {value!r}")
+
+    check_manifest(pe)
 
     for f in failures:
         print("FAIL:", f)

@@ -22,6 +22,22 @@ struct Captures {
     bool held() const { return !asked.empty() && asked.back(); }
 };
 
+// The window's side of a change of DPI: each resize asked for, and a system that puts
+// the window `shiftX` pixels right of where it was asked to go.
+struct FakeWindow final : rt::win32::ResizableWindow {
+    struct Resize {
+        rt::PixelPoint topLeft;
+        rt::PixelRect size;
+        friend bool operator==(const Resize&, const Resize&) = default;
+    };
+    rt::PixelPoint resize(rt::PixelPoint topLeft, rt::PixelRect size) override {
+        resizes.push_back({topLeft, size});
+        return {topLeft.x + shiftX, topLeft.y};
+    }
+    std::vector<Resize> resizes;
+    int shiftX = 0;
+};
+
 struct MouseCall {
     char what;  // 'd', 'm', 'u'
     int button, shift;
@@ -58,6 +74,15 @@ protected:
     bool send(UINT message, int screenX, int screenY, WPARAM wParam = 0) {
         return input.handle({message, wParam, 0, POINT{screenX, screenY}, alt, iconic});
     }
+    // WM_DPICHANGED as the system sends it, with its suggested window rectangle.
+    bool changeDpi(int dpi, RECT suggested) {
+        return input.handle({WM_DPICHANGED,
+                             MAKEWPARAM(dpi, dpi),
+                             reinterpret_cast<LPARAM>(&suggested),
+                             {},
+                             alt,
+                             iconic});
+    }
     void reportPlace(int x, int y, UINT flags = 0) {
         WINDOWPOS place{};
         place.x = x, place.y = y, place.flags = flags | SWP_NOSIZE;
@@ -72,7 +97,8 @@ protected:
     rt::PictureBox& strip;
     testsupport::RecordingHost host;
     rt::Midend midend{form, host};
-    rt::win32::HostInput input{midend};
+    FakeWindow window;
+    rt::win32::HostInput input{midend, window};
     Captures capture{host.captures};
     bool alt = false, iconic = false;
     std::vector<MouseCall> calls;
@@ -212,6 +238,51 @@ TEST_F(TranslatorTest, MinimisingAndRestoringShowInWindowState) {
     EXPECT_EQ(form.WindowState, rt::WindowState::Minimized);
     input.handle({WM_SIZE, SIZE_RESTORED});
     EXPECT_EQ(form.WindowState, rt::WindowState::Normal);
+}
+
+TEST_F(TranslatorTest, AtANewDpiTheWindowTakesTheScaledSizeWhereTheSystemPutsIt) {
+    // The system suggests 150,80 at a size its own rounding made, and puts the window
+    // 10 px further right.
+    window.shiftX = 10;
+    EXPECT_TRUE(changeDpi(192, {150, 80, 349, 281}));
+    using Resize = FakeWindow::Resize;
+    EXPECT_EQ(window.resizes, (std::vector<Resize>{{{150, 80}, {0, 0, 200, 200}}}));
+    EXPECT_FLOAT_EQ(form.Left, 160 * 7.5f) << "the true place, in twips at the new scale";
+    EXPECT_FLOAT_EQ(form.Top, 80 * 7.5f);
+    midend.afterEvents();
+    EXPECT_EQ(host.damaged, (std::vector<rt::PixelRect>{{0, 0, 200, 200}}));
+    EXPECT_TRUE(host.moves.empty());
+
+    // The strip is at 20,20 of the window now: a drag by it goes as far as the pointer.
+    send(WM_LBUTTONDOWN, 160 + 30, 80 + 24, MK_LBUTTON);
+    send(WM_MOUSEMOVE, 160 + 30 + 40, 80 + 24 - 20, MK_LBUTTON);
+    send(WM_LBUTTONUP, 160 + 30 + 40, 80 + 24 - 20);
+    midend.afterEvents();
+    EXPECT_EQ(host.moves, (std::vector<rt::PixelPoint>{{200, 60}}));
+
+    // Back at 96 dpi, at 96 dpi's size.
+    window.shiftX = 0;
+    changeDpi(96, {300, 200, 400, 300});
+    EXPECT_EQ(window.resizes.back(), (Resize{{300, 200}, {0, 0, 100, 100}}));
+    EXPECT_FLOAT_EQ(leftPx(), 300);
+}
+
+TEST_F(TranslatorTest, AMinimisedWindowTakesTheNewSizeWhenItIsRestoredWhereItComesBack) {
+    input.handle({WM_SIZE, SIZE_MINIMIZED});
+    iconic = true;
+    changeDpi(144, {-32000, -32000, -31850, -31850});
+    EXPECT_TRUE(window.resizes.empty());
+    EXPECT_FLOAT_EQ(form.Left, 200 * 10.0f) << "still at 200,100, in twips at the new scale";
+    EXPECT_FLOAT_EQ(form.Top, 100 * 10.0f);
+
+    // Back where the system restores it, at the size it had.
+    iconic = false;
+    reportPlace(210, 120);
+    input.handle({WM_SIZE, SIZE_RESTORED, MAKELPARAM(100, 100)});
+    using Resize = FakeWindow::Resize;
+    EXPECT_EQ(window.resizes, (std::vector<Resize>{{{210, 120}, {0, 0, 150, 150}}}));
+    input.handle({WM_SIZE, SIZE_RESTORED, MAKELPARAM(150, 150)});
+    EXPECT_EQ(window.resizes.size(), 1u) << "once";
 }
 
 TEST_F(TranslatorTest, CloseUnloadsTheForm) {

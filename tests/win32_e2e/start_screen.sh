@@ -3,9 +3,8 @@
 # "Kelvoru", with an icon, and showing the start screen of the Linux renderer in every
 # pixel where no text is drawn.
 source "$(dirname "$0")/../e2e/lib.sh"
-
-[ -x "${KELVORU_RENDER_START:-}" ] || fail "KELVORU_RENDER_START does not name the Linux renderer (configure with -DKELVORU_LINUX_BUILD=...)"
-"$KELVORU_RENDER_START" "$E2E_TMP/reference.png"
+source "$(dirname "$0")/../e2e/board_lib.sh"
+source "$(dirname "$0")/dpi_lib.sh"
 
 start_xvfb
 start_game
@@ -21,15 +20,5 @@ grep -q '_NET_WM_WINDOW_TYPE_NORMAL' <<<"$kind" || fail "not a normal window: $k
 grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x[0-9a-f]*, 0x[0-9a-f]*, 0x0,' <<<"$kind" ||
     fail "the window asks for decorations: $(grep MOTIF <<<"$kind")"
 
-# Wine's fonts are not the Linux ones; everything else is compared (see the script).
-compare_outside_text() {
-    window_screenshot "$E2E_TMP/window.png"
-    python3 "$(dirname "$0")/compare_start_screen.py" "$E2E_TMP/window.png" "$E2E_TMP/reference.png" \
-        "$(dirname "$0")/../../assets/background.jpg" >"$E2E_TMP/comparison.txt"
-}
-if ! wait_until 5 compare_outside_text; then
-    cp "$E2E_TMP/window.png" "${E2E_KEEP:-/tmp}/kelvoru-wine-window.png" 2>/dev/null || true
-    cat "$E2E_TMP/comparison.txt" >&2
-    fail "the window differs from the reference picture outside the text"
-fi
-note "$(cat "$E2E_TMP/comparison.txt")"
+# Wine's fonts are not the Linux ones; everything else is compared.
+expect_reference_outside_text 1

@@ -48,3 +48,24 @@ wait_for_exit() {
 opened_form_of() {
     if [[ $1 =~ ^[a-z]+://[^/]+$ ]]; then printf '%s/' "$1"; else printf '%s' "$1"; fi
 }
+
+# use_private_prefix: this scenario's own copy of the suite's prefix, for settings no
+# other scenario may see (the screen's DPI). Its wineserver is its own (the server is
+# found by the prefix's inode), ended with the scenario; the copy goes with E2E_TMP.
+use_private_prefix() {
+    # The suite's server writes the registry out when it ends: copy a prefix at rest.
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    cp -a "$WINEPREFIX" "$E2E_TMP/prefix"
+    export WINEPREFIX=$E2E_TMP/prefix
+}
+
+# set_log_pixels DPI: the DPI of the prefix's screen, for the programs started from now
+# on (Wine reads it when its server starts).
+set_log_pixels() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    DISPLAY="" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        >"$E2E_TMP/reg.log" 2>&1 || fail "cannot set LogPixels: $(cat "$E2E_TMP/reg.log")"
+    wineserver -w
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The window follows a change of its DPI, as when it is moved to a monitor of another
+# DPI (WM_DPICHANGED with the rectangle the system suggests): at 192 it takes the
+# suggested place at twice its size and shows in every pixel what a window started at
+# 192 dpi shows; dragged by its title strip from there it goes exactly as far as the
+# pointer; back at 96 it shows its 96-dpi start again in every pixel, and it still plays
+# and closes.
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/board_lib.sh"
+source "$(dirname "$0")/dpi_lib.sh"
+
+use_private_prefix
+start_xvfb
+
+# What a window started on a 192-dpi screen shows.
+set_log_pixels 192
+start_game
+SCALE=2
+wait_until 3 scaled_board_is "........." || fail "at 192 dpi the board starts as $(scaled_board_state)"
+window_screenshot "$E2E_TMP/started-192.png"
+click_scaled 231 8
+wait_for_exit 5
+
+set_log_pixels 96
+start_game
+SCALE=1
+wait_until 3 scaled_board_is "........." || fail "at 96 dpi the board starts as $(scaled_board_state)"
+window_screenshot "$E2E_TMP/started-96.png"
+
+send_dpi_change 192 100 60 492 496
+wait_until 3 geometry_is "100 60 492 496" || fail "at 192 dpi the window is at $(window_geometry), not 100 60 492 496"
+SCALE=2
+wait_until 3 shows_as "$E2E_TMP/started-192.png" ||
+    fail "after the change to 192 dpi the window differs from one started at 192 dpi in $(differing_pixels "$E2E_TMP/now-masked.png" "$E2E_TMP/then-masked.png") pixels"
+note "at 192 dpi: $(window_geometry), as a window started at 192 dpi"
+
+# The form's place follows the window's: a drag by the title strip moves it exactly as
+# far as the pointer, with the point pressed still under the pointer.
+xdotool mousemove $((100 + $(at_scale 150))) $((60 + $(at_scale 8)))
+sleep 0.1
+xdotool mousedown 1
+for _ in $(seq 1 30); do xdotool mousemove_relative -- 2 1; done
+sleep 0.3
+xdotool mouseup 1
+wait_until 3 geometry_is "160 90 492 496" || fail "dragged by 60,30 the window is at $(window_geometry), not 160 90 492 496"
+
+send_dpi_change 96 300 200 246 248
+wait_until 3 geometry_is "300 200 246 248" || fail "back at 96 dpi the window is at $(window_geometry), not 300 200 246 248"
+SCALE=1
+wait_until 3 shows_as "$E2E_TMP/started-96.png" ||
+    fail "back at 96 dpi the window differs from its start in $(differing_pixels "$E2E_TMP/now-masked.png" "$E2E_TMP/then-masked.png") pixels"
+note "back at 96 dpi: $(window_geometry), as at its start"
+
+click_scaled $(cell_middle 4)
+wait_until 2 scaled_board_is "....b...." || fail "after a click on the middle cell the board is $(scaled_board_state)"
+click_scaled 231 8
+wait_for_exit 5
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
