@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Under a real window manager, the minimise button iconifies the window, and the game
 # goes on while it is minimised: a pending computer move is made, and the face changes.
-# Restored through the manager, the window comes back where it was.
+# Restored through the manager, the window comes back where it was. With --once, only
+# the first round (the pending move), for the desktops and scales where the face's
+# timer has nothing new to show.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board_lib.sh"
+
+once=""
+case ${1:-} in
+    "") ;;
+    --once) once=1 ;;
+    *) fail "unknown argument $1" ;;
+esac
 
 start_xvfb
 start_window_manager
@@ -56,21 +65,23 @@ note "back with the computer's move made: $board"
 
 # The face: minimised across one tick and looked at at once on return; a face drawn
 # equal to the last one hides the change, so a few rounds are allowed.
-changed=""
-for round in 1 2 3 4 5 6 7 8; do
-    at_phase 1.0
-    window_crop "$E2E_TMP/face-before.png" 103 25 32 32
-    minimise
-    at_phase 0.8
-    restore
-    window_crop "$E2E_TMP/face-after.png" 103 25 32 32
-    if [ "$(differing_pixels "$E2E_TMP/face-before.png" "$E2E_TMP/face-after.png")" != 0 ]; then
-        changed=$round
-        break
-    fi
-done
-[ -n "$changed" ] || fail "the face never changed while the window was minimised"
-note "the face changed while minimised (round $changed)"
+if [ -z "$once" ]; then
+    changed=""
+    for round in 1 2 3 4 5 6 7 8; do
+        at_phase 1.0
+        window_crop "$E2E_TMP/face-before.png" 103 25 32 32
+        minimise
+        at_phase 0.8
+        restore
+        window_crop "$E2E_TMP/face-after.png" 103 25 32 32
+        if [ "$(differing_pixels "$E2E_TMP/face-before.png" "$E2E_TMP/face-after.png")" != 0 ]; then
+            changed=$round
+            break
+        fi
+    done
+    [ -n "$changed" ] || fail "the face never changed while the window was minimised"
+    note "the face changed while minimised (round $changed)"
+fi
 
 click_in_window 231 8
 wait_for_exit 5
