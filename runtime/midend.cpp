@@ -93,14 +93,19 @@ std::optional<Failure> Midend::start(PixelPoint place) {
     return std::nullopt;
 }
 
-// Each pointer event is measured at the window's place when it happened; while its
-// handler runs, the form's Left and Top say that place, so a handler that moves the
-// window by the pointer's displacement lands exactly, however many events are queued.
+// Each pointer event is measured at the window's place when it happened, or at the
+// place already asked for; while its handler runs, the form's Left and Top say that
+// place, so a handler that moves the window by the pointer's displacement lands
+// exactly, however many events are queued.
 void Midend::pointer(const PointerAt& where, int shift) {
     if (where.window) {
         takeModelMove();
         truePlace_ = *where.window;
-        writeFormPlace(truePlace_);
+        // A place asked for in this batch and not yet requested is where the form is
+        // for its handlers: measured from it, a handler that moves the window by the
+        // pointer's displacement lands where the pointer is now, also back where the
+        // window truly is (a pointer that trembles and returns).
+        writeFormPlace(pending_.value_or(truePlace_));
     }
     lastScreen_ = where.screen;
     lastPointer_ = {geometry_.twips(where.screen.x) - form_.Left,

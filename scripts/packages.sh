@@ -17,6 +17,9 @@ TEST_PACKAGES=(
   xvfb xdotool imagemagick openbox i3-wm x11-utils
   # The desktop's scale and monitors set up under Xvfb: xrdb, xrandr, an XSETTINGS manager.
   x11-xserver-utils xsettingsd
+  # Real desktops: GNOME's mutter (its own X11 manager, and a Wayland compositor with
+  # XWayland) and KDE's kwin_wayland, with a session bus.
+  mutter kwin-wayland xwayland dbus-daemon
   # The Windows executable, cross-built and tested under Wine.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )

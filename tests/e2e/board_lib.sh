@@ -1,35 +1,40 @@
 # Reading the board, the labels and the face off the screen, for the play scenarios.
-# Source after lib.sh. Places are window pixels: the play area's inner corner is at
-# (1, 17); a control at (Left, Top) twips sits at (1 + Left/15, 17 + Top/15).
+# Source after lib.sh. Places are window pixels of the 96-dpi layout, multiplied by
+# E2E_SCALE on the screen: the play area's inner corner is at (1, 17); a control at
+# (Left, Top) twips sits at (1 + Left/15, 17 + Top/15).
 
 # cell_middle I: "X Y" of cell I's middle, in window pixels.
 cell_middle() { echo $((75 + 46 * ($1 % 3))) $((83 + 48 * ($1 / 3))); }
 
 # window_crop FILE X Y W H: a part of the window, in window pixels.
 window_crop() {
-    local gx gy gw gh
+    local gx gy gw gh x y w h
     read -r gx gy gw gh < <(window_geometry)
-    import -window root -crop "$4x$5+$((gx + $2))+$((gy + $3))" +repage "$1"
+    read -r x y w h < <(scaled_rect "$2" "$3" "$4" "$5")
+    look -crop "${w}x$h+$((gx + x))+$((gy + y))" +repage "$1"
 }
 
 # board_state: nine letters, row by row: b the player's ball, x the computer's cross, . empty.
 # A cell's middle is black on the cross and pale yellow-green on the ball.
 board_state() {
-    local gx gy gw gh
+    local gx gy gw gh x y w h i mx my probes=""
     read -r gx gy gw gh < <(window_geometry)
-    import -window root -crop "138x144+$((gx + 57))+$((gy + 65))" +repage -depth 8 txt:- |
-        awk -F'[(),: ]+' '
-            NR > 1 { rgb[$1 "," $2] = $3 " " $4 " " $5 }
-            END {
-                s = ""
-                for (i = 0; i < 9; i++) {
-                    split(rgb[(18 + 46 * (i % 3)) "," (18 + 48 * int(i / 3))], c, " ")
-                    if (c[1] < 60 && c[2] < 60 && c[3] < 60) s = s "x"
-                    else if (c[1] > 150 && c[2] > 150 && c[3] < 170) s = s "b"
-                    else s = s "."
-                }
-                print s
-            }'
+    read -r x y w h < <(scaled_rect 57 65 138 144)
+    # Each cell's middle (cell_middle's, at the scale), measured from the crop's corner:
+    # only those nine pixels are read out.
+    for i in 0 1 2 3 4 5 6 7 8; do
+        read -r mx my < <(scaled $(cell_middle "$i"))
+        mx=$((mx - x)) my=$((my - y))
+        probes+="%[fx:int(255*p{$mx,$my}.r+0.5)] %[fx:int(255*p{$mx,$my}.g+0.5)] %[fx:int(255*p{$mx,$my}.b+0.5)]\n"
+    done
+    look -crop "${w}x$h+$((gx + x))+$((gy + y))" +repage -format "$probes" info:- |
+        awk '
+            {
+                if ($1 < 60 && $2 < 60 && $3 < 60) s = s "x"
+                else if ($1 > 150 && $2 > 150 && $3 < 170) s = s "b"
+                else s = s "."
+            }
+            END { print s }'
 }
 
 count_letter() { local s=$1; s=${s//[^$2]/}; echo ${#s}; }

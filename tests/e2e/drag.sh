@@ -4,14 +4,22 @@
 # and the point pressed is still under the pointer. With --wm, under openbox, which
 # also moves the window once itself first (a move by someone else the form takes in).
 # --from title or --from play-area presses on the title or on a bare spot of the
-# play area instead of the strip.
+# play area instead of the strip. With --tremble, the pointer then trembles a pixel
+# aside and back before the release, both moves read by the game in one go, and the
+# window stays under it. With
+# --edges, drags far past each corner of the screen afterwards and notes where the
+# desktop let the window go (asserting nothing: each manager has its own rules).
+# The pointer is the one the game's X server reports: a nested compositor passes the
+# seat's moves on with its own acceleration, and draws its cursor there.
 source "$(dirname "$0")/lib.sh"
 
-wm=""
+wm="" edges="" tremble=""
 press_x=150 press_y=8
 while [ $# -gt 0 ]; do
     case $1 in
         --wm) wm=1 ;;
+        --edges) edges=1 ;;
+        --tremble) tremble=1 ;;
         --from)
             shift
             case $1 in
@@ -35,19 +43,62 @@ if [ -n "$wm" ]; then
     wait_until 3 sh -c '[ "$(xwininfo -id '"$GAME_WINDOW"' | awk "/Absolute upper-left X/ { print \$NF }")" = 100 ]' ||
         fail "openbox did not move the window"
 fi
+# The press point on the screen, at the scale; the pointer's moves are screen pixels.
+read -r press_x press_y < <(scaled "$press_x" "$press_y")
 read -r x0 y0 w h < <(window_geometry)
-xdotool mousemove $((x0 + press_x)) $((y0 + press_y))
+pointer_to $((x0 + press_x)) $((y0 + press_y))
 sleep 0.1
-xdotool mousedown 1
-for _ in $(seq 1 50); do xdotool mousemove_relative -- 3 2; done
-for _ in $(seq 1 50); do xdotool mousemove_relative -- -1 1; done
+read -r px0 py0 < <(game_pointer_place)
+pointer_down
+for _ in $(seq 1 50); do pointer_by 3 2; done
+for _ in $(seq 1 50); do pointer_by -1 1; done
 sleep 0.3
-xdotool mouseup 1
+if [ -n "$tremble" ]; then
+    # The game is held for the moment of each tremble, as a busy one is, so that it
+    # reads both moves together.
+    for _ in 1 2 3; do
+        kill -STOP "$GAME_PID"
+        seat xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0
+        sleep 0.05
+        kill -CONT "$GAME_PID"
+        sleep 0.1
+    done
+    sleep 0.2
+fi
+pointer_up
 sleep 0.3
 
 read -r x1 y1 w h < <(window_geometry)
-note "moved from $x0,$y0 to $x1,$y1"
-[ "$((x1 - x0)) $((y1 - y0))" = "100 150" ] || fail "moved by $((x1 - x0)),$((y1 - y0)), not 100,150"
-eval "$(xdotool getmouselocation --shell)"
-[ "$((X - x1)) $((Y - y1))" = "$press_x $press_y" ] ||
-    fail "the pointer is at $((X - x1)),$((Y - y1)) of the window, not $press_x,$press_y"
+read -r px1 py1 < <(game_pointer_place)
+note "moved from $x0,$y0 to $x1,$y1; the pointer from $px0,$py0 to $px1,$py1 (on the seat by 100,150)"
+# On the game's own server the pointer went exactly where it was sent; through a
+# nested compositor, near it.
+if [ -z "$E2E_SEAT_DISPLAY" ]; then
+    [ "$((px1 - px0)) $((py1 - py0))" = "100 150" ] || fail "the pointer moved by $((px1 - px0)),$((py1 - py0))"
+else
+    [ $(((px1 - px0 - 100) ** 2 + (py1 - py0 - 150) ** 2)) -le 100 ] ||
+        fail "the compositor took the pointer by $((px1 - px0)),$((py1 - py0)) for a move by 100,150"
+fi
+[ "$((x1 - x0)) $((y1 - y0))" = "$((px1 - px0)) $((py1 - py0))" ] ||
+    fail "moved by $((x1 - x0)),$((y1 - y0)), not $((px1 - px0)),$((py1 - py0))"
+[ "$((px1 - x1)) $((py1 - y1))" = "$((px0 - x0)) $((py0 - y0))" ] ||
+    fail "the pointer is at $((px1 - x1)),$((py1 - y1)) of the window, not $((px0 - x0)),$((py0 - y0))"
+
+# drag_by DX DY: from the press point, in 40 steps, and where the window went.
+drag_by() {
+    local gx gy gw gh
+    read -r gx gy gw gh < <(window_geometry)
+    pointer_to $((gx + press_x)) $((gy + press_y))
+    sleep 0.1
+    pointer_down
+    for _ in $(seq 1 40); do pointer_by $(($1 / 40)) $(($2 / 40)); done
+    sleep 0.3
+    pointer_up
+    sleep 0.3
+    read -r gx gy gw gh < <(window_geometry)
+    echo "$gx,$gy"
+}
+if [ -n "$edges" ]; then
+    note "dragged past the top-left corner, the window stopped at $(drag_by -4000 -4000)"
+    note "dragged past the bottom-right corner, the window stopped at $(drag_by 8000 8000) on $SCREEN_W x $SCREEN_H"
+fi

@@ -4,6 +4,16 @@
 #
 #   KELVORU_BIN            the game's executable (build/kelvoru)
 #   KELVORU_RENDER_START   the start-screen renderer (build/kelvoru_render_start)
+#
+# The desktop a scenario runs on, stated from outside, so that one scenario runs on all:
+#   SCREEN_W, SCREEN_H     the screen's size (1024 x 768)
+#   E2E_SCALE              the desktop's scale (1): every window place and length of the
+#                          96-dpi layout that a scenario clicks at or looks at is this
+#                          many times larger
+#   E2E_SCALE_FROM         how the desktop says so: xsettings (as GNOME does; the default),
+#                          xrdb (Xft.dpi in the resource database) or gdk-scale (GDK_SCALE)
+#   E2E_DESKTOP            xvfb (a bare server, the default), mutter-x11, mutter-wayland or
+#                          kwin-wayland (desktops_lib.sh)
 
 set -euo pipefail
 
@@ -15,6 +25,16 @@ GAME_WINDOW=""
 SCREEN_W=${SCREEN_W:-1024}
 SCREEN_H=${SCREEN_H:-768}
 SCREEN_DEPTH=${SCREEN_DEPTH:-24}
+E2E_SCALE=${E2E_SCALE:-1}
+E2E_SCALE_FROM=${E2E_SCALE_FROM:-xsettings}
+E2E_DESKTOP=${E2E_DESKTOP:-xvfb}
+# The display a person sits at: the pointer they move and the screen they look at. On a
+# plain X server it is the game's own; a nested compositor shows its output in a window
+# of an outer server and takes that server's pointer (desktops_lib.sh).
+E2E_SEAT_DISPLAY=""
+# The compositor draws the pointer into the picture it shows: the pointer is moved out
+# of the way before each look.
+E2E_SEAT_DRAWS_POINTER=""
 
 fail() {
     echo "FAIL: $*" >&2
@@ -33,12 +53,14 @@ e2e_cleanup() {
     set +e
     local i
     e2e_stop_host
+    # One at a time, the last started first, each given a few seconds after TERM before it
+    # is named and killed: a compositor ends cleanly only while its bus and its X server
+    # are still there.
+    local pid deadline
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null || true
-    done
-    # Bounded: whatever has not ended a few seconds after TERM is named and killed.
-    local pid deadline=$((SECONDS + 5))
-    for pid in "${E2E_PIDS[@]}"; do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+        deadline=$((SECONDS + 5))
         while kill -0 "$pid" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ] &&
             [ "$SECONDS" -lt "$deadline" ]; do
             sleep 0.05
@@ -81,8 +103,15 @@ need_tools() {
     done
 }
 
-# start_xvfb: a private X server on a free display; exports DISPLAY.
+# start_xvfb: a private X server on a free display, exports DISPLAY, and gives it the
+# scenario's scale. (desktops_lib.sh puts a compositor on it.)
 start_xvfb() {
+    start_x_server
+    set_desktop_scale
+}
+
+# start_x_server: a private Xvfb of SCREEN_W x SCREEN_H on a free display; exports DISPLAY.
+start_x_server() {
     need_tools Xvfb xdotool xwininfo xprop import compare
     local fdfile="$E2E_TMP/display"
     Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x${SCREEN_DEPTH}" -noreset -nolisten tcp \
@@ -94,6 +123,50 @@ start_xvfb() {
     unset SDL_VIDEODRIVER WAYLAND_DISPLAY
     wait_until 10 xdotool getdisplaygeometry >/dev/null || fail "no answer from $DISPLAY"
     note "Xvfb on $DISPLAY"
+}
+
+# set_desktop_scale: says E2E_SCALE to the game the way E2E_SCALE_FROM names. Nothing at 1.
+set_desktop_scale() {
+    [ "$E2E_SCALE" != 1 ] || return 0
+    case $E2E_SCALE_FROM in
+        xrdb)
+            need_tools xrdb
+            echo "Xft.dpi: $(scaled 96)" | xrdb -merge
+            note "Xft.dpi $(scaled 96) in the resource database"
+            ;;
+        xsettings) start_xsettings "$(xsettings_for_scale "$E2E_SCALE")" ;;
+        gdk-scale)
+            export GDK_SCALE=$E2E_SCALE
+            note "GDK_SCALE=$GDK_SCALE"
+            ;;
+        *) fail "no way \"$E2E_SCALE_FROM\" to set the scale" ;;
+    esac
+}
+
+# xsettings_for_scale S: the settings gnome-settings-daemon serves at scale S: the font
+# resolution in 1024ths of a dot per inch and, at a whole scale, the window scale.
+xsettings_for_scale() {
+    awk -v s="$1" 'BEGIN {
+        printf "Xft/DPI %d\n", 96 * 1024 * s + 0.5
+        if (s == int(s)) printf "Gdk/WindowScalingFactor %d\n", s
+    }'
+}
+
+# start_xsettings SETTINGS: xsettingsd serving SETTINGS (its file's lines) on DISPLAY.
+# XSETTINGS_FILE names the file and XSETTINGS_PID the server, for a change later:
+# rewrite the file and send HUP.
+XSETTINGS_FILE=""
+XSETTINGS_PID=""
+start_xsettings() {
+    need_tools xsettingsd
+    XSETTINGS_FILE=$E2E_TMP/xsettings.conf
+    printf '%s\n' "$1" >"$XSETTINGS_FILE"
+    xsettingsd -c "$XSETTINGS_FILE" >"$E2E_TMP/xsettingsd.log" 2>&1 &
+    XSETTINGS_PID=$!
+    E2E_PIDS+=("$XSETTINGS_PID")
+    wait_until 10 grep -q 'Took ownership of selection' "$E2E_TMP/xsettingsd.log" ||
+        fail "xsettingsd did not start: $(cat "$E2E_TMP/xsettingsd.log")"
+    note "XSETTINGS: $(tr '\n' ' ' <"$XSETTINGS_FILE")"
 }
 
 # start_window_manager: openbox, for scenarios that minimise or need a task bar's view.
@@ -149,9 +222,21 @@ start_game() {
     E2E_PIDS+=("$GAME_PID")
     wait_until 10 game_window_shown || fail "no Kelvoru window showed"
     GAME_WINDOW=$(xdotool search --onlyvisible --name '^Kelvoru$' | head -n1)
+    # A compositor shows a mapped window some frames later, and takes no click on it
+    # before; a person clicks on what they see. (A bare server shows it at once.)
+    if [ "$E2E_DESKTOP" != xvfb ]; then
+        wait_until 10 game_window_drawn || fail "the Kelvoru window was mapped but never showed on the screen"
+    fi
 }
 
 game_window_shown() { xdotool search --onlyvisible --name '^Kelvoru$' >/dev/null; }
+# game_window_drawn: the title strip's grey is on the screen, between the title and the
+# buttons (at 180,3 of 246 x 248, at whatever size the window has).
+game_window_drawn() {
+    local gx gy gw gh
+    read -r gx gy gw gh < <(window_geometry)
+    [ "$(pixel_at $((gx + gw * 180 / 246)) $((gy + gh * 3 / 248)))" = "128 128 128" ]
+}
 
 # window_geometry: "X Y WIDTH HEIGHT" of the game's window on the screen.
 window_geometry() {
@@ -161,48 +246,117 @@ window_geometry() {
         END { print x, y, w, h }'
 }
 
-# expect_start_window: the game's window is 246 x 248, centred on the screen, titled
-# "Kelvoru" and with a 32 x 32 icon.
+# scaled N...: each place or length N of the 96-dpi layout at E2E_SCALE, to the nearest
+# pixel.
+scaled() {
+    if [ "$E2E_SCALE" = 1 ]; then
+        echo "$@"
+        return
+    fi
+    awk -v s="$E2E_SCALE" 'BEGIN {
+        for (i = 1; i < ARGC; i++) {
+            v = ARGV[i] * s
+            printf "%s%d", (i > 1 ? " " : ""), (v < 0 ? -int(-v + 0.5) : int(v + 0.5))
+        }
+        print ""
+    }' "$@"
+}
+
+# scaled_rect X Y W H: a rectangle of the 96-dpi layout at E2E_SCALE, "X Y W H" with each
+# edge rounded to the nearest pixel.
+scaled_rect() {
+    local x0 y0 x1 y1
+    read -r x0 y0 x1 y1 < <(scaled "$1" "$2" $(($1 + $3)) $(($2 + $4)))
+    echo "$x0 $y0 $((x1 - x0)) $((y1 - y0))"
+}
+
+# START_AREA: "X Y W H" of the screen area the window starts centred in: the primary
+# monitor, cut to the work area. The whole screen unless a scenario says otherwise.
+START_AREA=""
+
+# expect_start_window: the game's window is 246 x 248 at the scenario's scale, centred on
+# the START_AREA, titled "Kelvoru" and with a 32 x 32 icon.
 expect_start_window() {
-    local x y w h props
+    local x y w h props ew eh ax ay aw ah
     read -r x y w h < <(window_geometry)
+    read -r ew eh < <(scaled 246 248)
+    read -r ax ay aw ah <<<"${START_AREA:-0 0 $SCREEN_W $SCREEN_H}"
     note "window at $x,$y, $w x $h"
-    [ "$w $h" = "246 248" ] || fail "the window is $w x $h, not 246 x 248"
-    [ "$x $y" = "$(((SCREEN_W - 246) / 2)) $(((SCREEN_H - 248) / 2))" ] || fail "the window at $x,$y is not centred"
+    [ "$w $h" = "$ew $eh" ] || fail "the window is $w x $h, not $ew x $eh"
+    [ "$x $y" = "$((ax + (aw - ew) / 2)) $((ay + (ah - eh) / 2))" ] || fail "the window at $x,$y is not centred"
     props=$(xprop -id "$GAME_WINDOW" WM_NAME _NET_WM_NAME _NET_WM_ICON)
     grep -q '^WM_NAME([A-Z_]*) = "Kelvoru"$' <<<"$props" || fail "WM_NAME: $(grep WM_NAME <<<"$props")"
     grep -q '^_NET_WM_NAME(UTF8_STRING) = "Kelvoru"$' <<<"$props" || fail "no _NET_WM_NAME \"Kelvoru\""
     grep -q 'Icon (32 x 32)' <<<"$props" || fail "no 32 x 32 _NET_WM_ICON"
 }
 
-# click_at X Y [BUTTON]: moves the pointer to the screen point and presses and releases
-# there, through the XTest device as a mouse would (never a synthetic --window event).
-click_at() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool mousedown "${3:-1}"
-    sleep 0.05
-    xdotool mouseup "${3:-1}"
+# seat COMMAND...: COMMAND on the display a person sits at.
+seat() { DISPLAY=${E2E_SEAT_DISPLAY:-$DISPLAY} "$@"; }
+
+# The pointer, moved through the seat's XTest device as a mouse moves it (never a
+# synthetic --window event), in screen pixels of the game's display.
+pointer_to() { seat xdotool mousemove "$1" "$2"; }
+pointer_by() { seat xdotool mousemove_relative -- "$1" "$2"; }
+pointer_down() { seat xdotool mousedown "${1:-1}"; }
+pointer_up() { seat xdotool mouseup "${1:-1}"; }
+# game_pointer_place: "X Y" of the pointer as the game's X server has it (a nested
+# compositor's XWayland learns of the seat's moves from the compositor).
+game_pointer_place() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    echo "$X $Y"
 }
 
-# click_in_window X Y [BUTTON]: the same, at a point measured from the window's corner.
+# look ARGS...: import of the seat's screen as a person sees it (ARGS: a crop and the
+# file), with a pointer the compositor draws moved to the screen's far corner first.
+look() {
+    [ -z "$E2E_SEAT_DRAWS_POINTER" ] || pointer_to $((SCREEN_W - 1)) $((SCREEN_H - 1))
+    seat import -window root "$@"
+}
+
+# expect_frameless: the window asks for no decorations, and a manager that says how much
+# frame it put around the window says none.
+expect_frameless() {
+    local props
+    props=$(xprop -id "$GAME_WINDOW" _MOTIF_WM_HINTS _NET_FRAME_EXTENTS)
+    grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x[0-9a-f]*, 0x[0-9a-f]*, 0x0,' <<<"$props" ||
+        fail "the window asks for decorations: $(grep MOTIF <<<"$props")"
+    if grep -q '^_NET_FRAME_EXTENTS(CARDINAL) = ' <<<"$props"; then
+        grep -q '^_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0$' <<<"$props" ||
+            fail "the manager framed the window: $(grep FRAME <<<"$props")"
+    fi
+}
+
+# click_at X Y [BUTTON]: moves the pointer to the screen point and presses and releases
+# there.
+click_at() {
+    pointer_to "$1" "$2"
+    sleep 0.05
+    pointer_down "${3:-1}"
+    sleep 0.05
+    pointer_up "${3:-1}"
+}
+
+# click_in_window X Y [BUTTON]: the same, at a point of the 96-dpi layout measured from
+# the window's corner.
 click_in_window() {
-    local gx gy gw gh
+    local gx gy gw gh x y
     read -r gx gy gw gh < <(window_geometry)
-    click_at $((gx + $1)) $((gy + $2)) "${3:-1}"
+    read -r x y < <(scaled "$1" "$2")
+    click_at $((gx + x)) $((gy + y)) "${3:-1}"
 }
 
 # screenshot FILE: the whole screen. window_screenshot FILE: only the game's window.
-screenshot() { import -window root "$1"; }
+screenshot() { look "$1"; }
 window_screenshot() {
     local gx gy gw gh
     read -r gx gy gw gh < <(window_geometry)
-    import -window root -crop "${gw}x${gh}+${gx}+${gy}" +repage "$1"
+    look -crop "${gw}x${gh}+${gx}+${gy}" +repage "$1"
 }
 
 # pixel_at X Y: "R G B" of a screen pixel.
 pixel_at() {
-    import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+    look -crop "1x1+$1+$2" +repage -depth 8 txt:- |
         sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
@@ -226,6 +380,12 @@ wait_for_exit() {
 
 # opened_form_of ADDRESS: the address as the desktop's opener receives it.
 opened_form_of() { printf '%s' "$1"; }
+
+# Another desktop than a bare X server: its compositor or manager replaces start_xvfb and
+# start_window_manager.
+if [ "$E2E_DESKTOP" != xvfb ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/desktops_lib.sh"
+fi
 
 # Another host's way of starting the game (tests/win32_e2e/wine_lib.sh runs the Windows
 # executable under Wine): it replaces the helpers above that differ.

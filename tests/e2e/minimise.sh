@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Under a real window manager, the minimise button iconifies the window, and the game
 # goes on while it is minimised: a pending computer move is made, and the face changes.
+# Restored through the manager, the window comes back where it was. With --once, only
+# the first round (the pending move), for the desktops and scales where the face's
+# timer has nothing new to show.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board_lib.sh"
+
+once=""
+case ${1:-} in
+    "") ;;
+    --once) once=1 ;;
+    *) fail "unknown argument $1" ;;
+esac
 
 start_xvfb
 start_window_manager
@@ -29,13 +39,25 @@ at_phase() {
     sleep "$(awk -v ms="$ms" -v p="$1" 'BEGIN { d = p * 1000 - ms % 4000; if (d < 0) d += 4000; print d / 1000 }')"
 }
 
+# The screen where the window was shows something else.
+window_gone_from_screen() {
+    window_screenshot "$E2E_TMP/place-minimised.png"
+    [ "$(differing_pixels "$E2E_TMP/place-shown.png" "$E2E_TMP/place-minimised.png")" -gt 1000 ]
+}
+
 # A computer move pending while minimised is still made.
+read -r x0 y0 w0 h0 < <(window_geometry)
+window_screenshot "$E2E_TMP/place-shown.png"
 at_phase 0.6
 click_cell 4
 minimise
-note "minimised with the computer to move"
+wait_until 3 window_gone_from_screen || fail "the minimised window still shows on the screen"
+note "minimised at $x0,$y0 ($w0 x $h0) with the computer to move"
 sleep 1.6
 restore
+read -r x1 y1 w1 h1 < <(window_geometry)
+note "restored at $x1,$y1 ($w1 x $h1)"
+[ "$x1 $y1 $w1 $h1" = "$x0 $y0 $w0 $h0" ] || fail "the window came back at $x1,$y1 ($w1 x $h1)"
 board=$(board_state)
 [ "$(count_letter "$board" x) $(count_letter "$board" b)" = "1 1" ] ||
     fail "the computer's move was not made while minimised: $board"
@@ -43,21 +65,23 @@ note "back with the computer's move made: $board"
 
 # The face: minimised across one tick and looked at at once on return; a face drawn
 # equal to the last one hides the change, so a few rounds are allowed.
-changed=""
-for round in 1 2 3 4 5 6 7 8; do
-    at_phase 1.0
-    window_crop "$E2E_TMP/face-before.png" 103 25 32 32
-    minimise
-    at_phase 0.8
-    restore
-    window_crop "$E2E_TMP/face-after.png" 103 25 32 32
-    if [ "$(differing_pixels "$E2E_TMP/face-before.png" "$E2E_TMP/face-after.png")" != 0 ]; then
-        changed=$round
-        break
-    fi
-done
-[ -n "$changed" ] || fail "the face never changed while the window was minimised"
-note "the face changed while minimised (round $changed)"
+if [ -z "$once" ]; then
+    changed=""
+    for round in 1 2 3 4 5 6 7 8; do
+        at_phase 1.0
+        window_crop "$E2E_TMP/face-before.png" 103 25 32 32
+        minimise
+        at_phase 0.8
+        restore
+        window_crop "$E2E_TMP/face-after.png" 103 25 32 32
+        if [ "$(differing_pixels "$E2E_TMP/face-before.png" "$E2E_TMP/face-after.png")" != 0 ]; then
+            changed=$round
+            break
+        fi
+    done
+    [ -n "$changed" ] || fail "the face never changed while the window was minimised"
+    note "the face changed while minimised (round $changed)"
+fi
 
 click_in_window 231 8
 wait_for_exit 5

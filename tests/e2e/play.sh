@@ -12,12 +12,13 @@ new_is_live && fail "\"New\" is live at start"
 window_crop "$E2E_TMP/scores-before.png" 1 89 246 41
 
 # The first move: the ball at once, no cross before about a second, then one cross.
+# (A compositor shows the ball a frame or two after the game draws it.)
 clicked=$EPOCHREALTIME
 click_cell 4
-board=$(board_state)
+wait_until 1 board_is "....b...." || fail "right after the click the board is $(board_state)"
 looked=$(since "$clicked")
-[ "$looked" -lt 700 ] || fail "the board was read only $looked ms after the click"
-[ "$board" = "....b...." ] || fail "right after the click the board is $board"
+note "the ball showed within $looked ms"
+[ "$looked" -lt 700 ] || fail "the ball showed only $looked ms after the click"
 wait_until 3 crosses_more_than 0 || fail "no cross within 3 s; the board is $(board_state)"
 answered=$(since "$clicked")
 note "the computer answered after about $answered ms"

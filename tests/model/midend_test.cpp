@@ -343,6 +343,20 @@ TEST_F(ManagerMoveTest, AMoveWithNoButtonHeldIsMadeByTheGame) {
     midend.afterEvents();
     EXPECT_TRUE(host.handOvers.empty());
     EXPECT_EQ(host.moves, (std::vector<PixelPoint>{{100, 200}}));
+
+// Two moves read in one go, one pixel aside and back: the window stays where it is.
+TEST_F(MidendTest, APointerThatTremblesAndReturnsInOneBatchLeavesTheWindowWhereItIs) {
+    started();
+    midend.press(Left(), 0, at(5, 5));
+    midend.move(0, at(6, 5));
+    midend.move(0, at(5, 5));  // the window has not moved yet: the same place
+    midend.afterEvents();
+    EXPECT_TRUE(host.moves.empty());
+    EXPECT_EQ(form.Left, 300 * 15.0f);
+    // One batch of many moves still lands where the last one says.
+    for (int x = 10; x <= 50; x += 10) midend.move(0, at(5 + x, 5));
+    midend.afterEvents();
+    EXPECT_EQ(host.moves, (std::vector<PixelPoint>{{350, 200}}));
 }
 
 }  // namespace

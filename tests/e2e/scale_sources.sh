@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The scale the window takes from each way a desktop states it, on one large screen: the
+# resource database's Xft.dpi, XSETTINGS as gnome-settings-daemon serves them, and
+# GDK_SCALE, which overrides both; XSETTINGS come before the resource database. At each
+# the window has the scaled size, centred, and its close button (at its scaled place)
+# ends the game.
+SCREEN_W=${SCREEN_W:-2560} SCREEN_H=${SCREEN_H:-1600}
+source "$(dirname "$0")/lib.sh"
+need_tools xrdb xsettingsd
+
+start_xvfb
+
+# check_case SIZE [SOURCE VALUE]...: the game started with every SOURCE (xrdb: a
+# resource line; xsettings: the settings, lines; gdk-scale: GDK_SCALE) is SIZE.
+check_case() {
+    local size=$1 said=()
+    shift
+    while [ $# -gt 0 ]; do
+        case $1 in
+            xrdb) echo "$2" | xrdb -merge ;;
+            xsettings) start_xsettings "$2" ;;
+            gdk-scale) export GDK_SCALE=$2 ;;
+            *) fail "no scale source $1" ;;
+        esac
+        said+=("$1 \"${2//$'\n'/, }\"")
+        shift 2
+    done
+    local case_name=nothing one
+    for one in "${said[@]}"; do
+        [ "$case_name" = nothing ] && case_name=$one || case_name+=" and $one"
+    done
+    E2E_SCALE=$(awk -v w="${size% *}" 'BEGIN { print w / 246 }')
+    note "$case_name: the window should be ${size/ / x }"
+    start_game
+    unset GDK_SCALE
+    expect_start_window
+    click_in_window 231 8
+    wait_for_exit 5
+    [ "$GAME_STATUS" = 0 ] || fail "$case_name: the game ended with status $GAME_STATUS"
+
+    # Nothing of this case is left for the next.
+    xrdb -remove
+    if [ -n "$XSETTINGS_PID" ]; then
+        kill "$XSETTINGS_PID"
+        wait "$XSETTINGS_PID" 2>/dev/null || true
+        XSETTINGS_PID=""
+    fi
+}
+
+#          SIZE      SOURCES
+check_case "246 248"
+check_case "492 496" xrdb 'Xft.dpi: 192'
+check_case "369 372" xrdb 'Xft.dpi: 144'
+check_case "492 496" xsettings $'Xft/DPI 196608\nGdk/WindowScalingFactor 2'
+check_case "369 372" xsettings 'Xft/DPI 147456'
+check_case "492 496" gdk-scale 2
+check_case "246 248" xrdb 'Xft.dpi: 192' gdk-scale 1
+check_case "246 248" xrdb 'Xft.dpi: 192' xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 1'
