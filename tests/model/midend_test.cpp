@@ -343,6 +343,11 @@ TEST_F(ManagerMoveTest, AMoveWithNoButtonHeldIsMadeByTheGame) {
     midend.afterEvents();
     EXPECT_TRUE(host.handOvers.empty());
     EXPECT_EQ(host.moves, (std::vector<PixelPoint>{{100, 200}}));
+}
+
+}  // namespace
+
+namespace {
 
 // Two moves read in one go, one pixel aside and back: the window stays where it is.
 TEST_F(MidendTest, APointerThatTremblesAndReturnsInOneBatchLeavesTheWindowWhereItIs) {
