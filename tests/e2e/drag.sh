@@ -71,12 +71,13 @@ sleep 0.3
 read -r x1 y1 w h < <(window_geometry)
 read -r px1 py1 < <(game_pointer_place)
 note "moved from $x0,$y0 to $x1,$y1; the pointer from $px0,$py0 to $px1,$py1 (on the seat by 100,150)"
-# On the game's own server the pointer went exactly where it was sent; through a
-# nested compositor, near it.
+# On the game's own server the pointer went exactly where it was sent; a nested
+# compositor moves its own by the seat's moves as it sees fit (nested mutter at scale 2
+# was measured taking it by 87,163 for 100,150), but some way along them.
 if [ -z "$E2E_SEAT_DISPLAY" ]; then
     [ "$((px1 - px0)) $((py1 - py0))" = "100 150" ] || fail "the pointer moved by $((px1 - px0)),$((py1 - py0))"
 else
-    [ $(((px1 - px0 - 100) ** 2 + (py1 - py0 - 150) ** 2)) -le 100 ] ||
+    [ $((px1 - px0)) -ge 50 ] && [ $((py1 - py0)) -ge 75 ] ||
         fail "the compositor took the pointer by $((px1 - px0)),$((py1 - py0)) for a move by 100,150"
 fi
 [ "$((x1 - x0)) $((y1 - y0))" = "$((px1 - px0)) $((py1 - py0))" ] ||
