@@ -66,4 +66,5 @@ click_cell() { click_in_window $(cell_middle "$1"); }
 since() { awk -v s="$1" -v n="$EPOCHREALTIME" 'BEGIN { printf "%d", (n - s) * 1000 }'; }
 
 board_is() { [ "$(board_state)" = "$1" ]; }
+board_has_ball() { [ "$(count_letter "$(board_state)" b)" -gt 0 ]; }
 crosses_more_than() { [ "$(count_letter "$(board_state)" x)" -gt "$1" ]; }

@@ -67,6 +67,13 @@ if [ -n "$tremble" ]; then
 fi
 pointer_up
 sleep 0.3
+# A compositor that moved the window itself (a drag handed to it) held the pointer
+# meanwhile, and its XWayland learns where it is with the next move.
+if [ -n "$E2E_SEAT_DISPLAY" ]; then
+    pointer_by 1 0
+    pointer_by -1 0
+    sleep 0.1
+fi
 
 read -r x1 y1 w h < <(window_geometry)
 read -r px1 py1 < <(game_pointer_place)
@@ -100,6 +107,26 @@ drag_by() {
     echo "$gx,$gy"
 }
 if [ -n "$edges" ]; then
-    note "dragged past the top-left corner, the window stopped at $(drag_by -4000 -4000)"
-    note "dragged past the bottom-right corner, the window stopped at $(drag_by 8000 8000) on $SCREEN_W x $SCREEN_H"
+    top_left=$(drag_by -4000 -4000)
+    note "dragged past the top-left corner, the window stopped at $top_left"
+    bottom_right=$(drag_by 8000 8000)
+    note "dragged past the bottom-right corner, the window stopped at $bottom_right on $SCREEN_W x $SCREEN_H"
+    # These desktops move the window for the game as they move their own windows, and
+    # let it go past the left, right and bottom edges.
+    case ${E2E_DESKTOP:-xvfb} in
+        mutter-* | kwin-*)
+            [ "${top_left%,*}" -lt 0 ] || fail "the window stopped at the left edge ($top_left)"
+            [ $((${bottom_right%,*} + w)) -gt "$SCREEN_W" ] || fail "the window stopped at the right edge ($bottom_right)"
+            [ $((${bottom_right#*,} + h)) -gt "$SCREEN_H" ] || fail "the window stopped at the bottom edge ($bottom_right)"
+            ;;
+    esac
+    # Back into the middle by the title strip; the board and the close button still work.
+    read -r gx gy gw gh < <(window_geometry)
+    drag_by $((SCREEN_W / 2 - gx - w / 2)) $((SCREEN_H / 2 - gy - h / 2)) >/dev/null
+    source "$(dirname "$0")/board_lib.sh"
+    click_cell 4
+    wait_until 2 board_has_ball || fail "after the drags a click on the board left $(board_state)"
+    click_in_window 231 8
+    wait_for_exit 5
+    [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
 fi
