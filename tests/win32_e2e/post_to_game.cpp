@@ -7,7 +7,7 @@
 //   key-menu          WM_SYSCOMMAND SC_KEYMENU with a space, as Alt+Space opens it
 //   move              WM_SYSCOMMAND SC_MOVE: the system's move loop, by the keyboard
 //   cancel-mode       WM_CANCELMODE: the system's menus and loops end
-//   escape            the Escape key pressed and released
+//   escape, return    the Escape or the Return key pressed and released
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -20,10 +20,10 @@ namespace {
 // WM_POPUPSYSTEMMENU, which MinGW's headers leave out.
 constexpr UINT PopupSystemMenu = 0x0313;
 
-void pressEscape(HWND window) {
-    const UINT scan = MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC);
-    PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 1 | (scan << 16));
-    PostMessageW(window, WM_KEYUP, VK_ESCAPE, 1 | (scan << 16) | (3u << 30));
+bool press(HWND window, UINT key) {
+    const LPARAM scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16;
+    return PostMessageW(window, WM_KEYDOWN, key, 1 | scan) &&
+           PostMessageW(window, WM_KEYUP, key, 1 | scan | (LPARAM{3} << 30));
 }
 
 bool post(HWND window, const char* line) {
@@ -38,10 +38,8 @@ bool post(HWND window, const char* line) {
     if (std::strncmp(line, "cancel-mode", 11) == 0) {
         return PostMessageW(window, WM_CANCELMODE, 0, 0);
     }
-    if (std::strncmp(line, "escape", 6) == 0) {
-        pressEscape(window);
-        return true;
-    }
+    if (std::strncmp(line, "escape", 6) == 0) return press(window, VK_ESCAPE);
+    if (std::strncmp(line, "return", 6) == 0) return press(window, VK_RETURN);
     std::fprintf(stderr, "unknown command: %s", line);
     return false;
 }

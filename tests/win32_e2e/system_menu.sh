@@ -6,7 +6,7 @@
 # Escape closes it; the close button ends the game.
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/board_lib.sh"
-source "$(dirname "$0")/post_lib.sh"
+source "$(dirname "$0")/modal_lib.sh"
 
 start_xvfb
 start_game
@@ -30,21 +30,8 @@ wait_until 2 menu_shown || fail "the system menu did not open"
 board=$(board_state)
 [ "$board" = "....b...." ] || fail "with the menu open, $(since "$released") ms after the click, the board is $board"
 
-# Each look at the board takes a while: the cross came after the start of the last look
-# that saw none and before the end of the first that saw it.
-none_from=0
-while :; do
-    from=$(since "$released")
-    board=$(board_state)
-    to=$(since "$released")
-    [ "$(count_letter "$board" x)" = 0 ] || break
-    [ "$to" -lt 3000 ] || fail "no cross within 3 s with the menu open: the board is $board"
-    none_from=$from
-done
-note "with the menu open the cross came $none_from to $to ms after the click's release"
-[ "$to" -ge 800 ] || fail "the cross was there $to ms after the click"
-[ "$none_from" -le 1400 ] || fail "there was no cross yet $none_from ms after the click"
-[ "$(count_letter "$board" x) $(count_letter "$board" b)" = "1 1" ] || fail "the board is $board"
+wait_for_first_cross "$released"
+expect_cross_in_a_second "with the menu open"
 menu_shown || fail "the menu closed by itself"
 
 # The face, watched with the menu open over as many as six ticks, until it has changed
