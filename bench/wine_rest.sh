@@ -9,6 +9,8 @@
 # one, else a fresh prefix is made.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
+source "$ROOT/scripts/packages.sh"
+install_missing xvfb xdotool wine wine64
 BUILD=$(cd "${1:?usage: wine_rest.sh BUILD_WINDOWS [RUNS]}" && pwd)
 RUNS=${2:-3}
 GAME=$BUILD/Kelvoru.exe
