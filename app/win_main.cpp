@@ -10,12 +10,12 @@
 #include "runtime/win32/win32_clock.h"
 #include "window/frmKelvoru.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int nCmdShow) {
     rt::win32::Win32Clock clock;
     rt::win32::ShellCommandStarter shell;
     kelvoru::frmKelvoru window(clock, shell, kelvoru::SecondsSinceMidnight);
     rt::win32::Backend backend;
-    if (auto failed = backend.start(window.form())) {
+    if (auto failed = backend.start(window.form(), nCmdShow)) {
         const std::wstring text = rt::win32::widen("Kelvoru cannot start: " + failed->what +
                                                    "\n\nTo fix: " + failed->remedy);
         MessageBoxW(nullptr, text.c_str(), L"Kelvoru", MB_OK | MB_ICONERROR);

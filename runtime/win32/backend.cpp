@@ -8,8 +8,6 @@
 #include <objbase.h>
 // clang-format on
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "runtime/form.h"
@@ -21,6 +19,8 @@
 #include "runtime/win32/memory_canvas.h"
 #include "runtime/win32/picture_cache.h"
 #include "runtime/win32/picture_decoder.h"
+#include "runtime/win32/show_command.h"
+#include "runtime/win32/wake_timer.h"
 #include "runtime/win32/wide_text.h"
 
 namespace rt::win32 {
@@ -29,17 +29,32 @@ namespace {
 constexpr wchar_t WindowClass[] = L"Kelvoru.Form";
 // The executable's icon in its resource script.
 constexpr int IconResource = 1;
+// The window's one timer: the wake timer's.
+constexpr UINT_PTR WakeTimerId = 1;
 
 std::string lastError(const char* what) {
     return std::string(what) + " (system error " + std::to_string(GetLastError()) + ")";
 }
 
+// COM for the thread, for as long as it lives: before GDI+ starts and after it ends.
+struct ComApartment {
+    const bool started =
+        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    ComApartment() = default;
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment() {
+        if (started) CoUninitialize();
+    }
+};
+
 }  // namespace
 
-// Declared in the order of teardown in reverse: the window goes before the fonts and
-// pictures it draws with, GDI+ after every picture, COM last.
-struct Backend::State final : rt::Host, ResizableWindow {
-    bool comStarted = false;
+// Declared in the order of teardown in reverse: the window goes first (in the
+// destructor's body), before the fonts and pictures it draws with, GDI+ after every
+// picture, COM last.
+struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
+    ComApartment com;
     PictureDecoder decoder;
     PictureCache pictures{decoder};
     FontCache fonts;
@@ -47,15 +62,28 @@ struct Backend::State final : rt::Host, ResizableWindow {
     std::unique_ptr<MemoryCanvas> canvas;
     std::unique_ptr<rt::Midend> midend;
     std::unique_ptr<HostInput> input;
+    std::unique_ptr<WakeTimer> wake;
     HWND window = nullptr;
+    int firstShow = SW_SHOWNORMAL;  // as the program was started
+    // How many of the window's messages are being handled, one inside another.
+    int handling = 0;
+    // The midend was told something since its last answer.
+    bool unanswered = false;
 
     ~State() {
         if (window) DestroyWindow(window);
-        if (comStarted) CoUninitialize();
     }
 
-    std::optional<Failure> start(rt::Form& f);
+    std::optional<Failure> start(rt::Form& f, int showCommand);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The midend's answer to what came before, and the wake timer set for the next.
+    void answer() {
+        const std::optional<double> wait = midend->afterEvents();
+        // What the midend was told while answering (the place a move gave) is the
+        // next answer's.
+        unanswered = false;
+        wake->follow(wait);
+    }
     // The window and its canvas at the midend's size after a change of DPI.
     rt::PixelPoint resize(rt::PixelPoint topLeft, rt::PixelRect size) override;
     void fitCanvas(const PixelRect& size);
@@ -75,9 +103,11 @@ struct Backend::State final : rt::Host, ResizableWindow {
     // The window class carries the executable's own icon.
     void setIcon(const rt::Picture&) override {}
     void show() override {
-        ShowWindow(window, SW_SHOW);
+        ShowWindow(window, firstShow);
         UpdateWindow(window);
     }
+    void set(unsigned elapseMs) override { SetTimer(window, WakeTimerId, elapseMs, nullptr); }
+    void kill() override { KillTimer(window, WakeTimerId); }
     void captureMouse(bool on) override {
         if (on) {
             SetCapture(window);
@@ -138,7 +168,10 @@ LRESULT CALLBACK Backend::State::windowProcedure(HWND hwnd, UINT message, WPARAM
     }
     auto* state = reinterpret_cast<State*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!state || !state->input) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return state->handle(message, wParam, lParam);
+    ++state->handling;
+    const LRESULT result = state->handle(message, wParam, lParam);
+    --state->handling;
+    return result;
 }
 
 LRESULT Backend::State::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -152,6 +185,11 @@ LRESULT Backend::State::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_ERASEBKGND:
             return 1;  // the blit covers every pixel
+        case WM_TIMER:
+            if (wParam != WakeTimerId) break;
+            wake->fired();
+            answer();
+            return 0;
         default:
             break;
     }
@@ -162,13 +200,19 @@ LRESULT Backend::State::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                     {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))},
                     GetKeyState(VK_MENU) < 0,
                     IsIconic(window) != FALSE};
-    if (input->handle(m)) return 0;
+    const Handled handled = input->handle(m);
+    unanswered = unanswered || handled.midendTold;
+    // A message handled inside another one's handling came through a loop inside it,
+    // a modal loop of the system's (a menu, a move), and the game's own loop, which
+    // answers after each batch of messages, waits for it to end. What the midend was
+    // told, in it or in the batch that opened it, is answered soon.
+    if (unanswered && handling > 1) wake->soon();
+    if (handled.answered) return 0;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-std::optional<Failure> Backend::State::start(rt::Form& f) {
-    comStarted =
-        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+std::optional<Failure> Backend::State::start(rt::Form& f, int showCommand) {
+    firstShow = firstShowCommand(showCommand);
     if (!decoder.ready()) {
         return Failure{"GDI+ did not start", "repair the system's gdiplus.dll"};
     }
@@ -205,6 +249,7 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
     if (!canvas)
         return Failure{lastError("no memory for the window's bitmap"), "close other programs"};
     input = std::make_unique<HostInput>(*midend, *this);
+    wake = std::make_unique<WakeTimer>(*this, f.timers().clock());
 
     // A popup has no frame or title bar; WS_EX_APPWINDOW gives it its task-bar button,
     // and the minimise box lets the task bar minimise and restore it.
@@ -221,25 +266,28 @@ std::optional<Failure> Backend::State::start(rt::Form& f) {
 Backend::Backend() : state_(std::make_unique<State>()) {}
 Backend::~Backend() = default;
 
-std::optional<Failure> Backend::start(rt::Form& form) { return state_->start(form); }
+std::optional<Failure> Backend::start(rt::Form& form, int showCommand) {
+    return state_->start(form, showCommand);
+}
 
 int Backend::run() {
     State& s = *state_;
-    std::optional<double> sleepMs = s.midend->afterEvents();
+    s.answer();
     while (!s.midend->ended()) {
-        const DWORD timeout =
-            sleepMs ? static_cast<DWORD>(std::clamp(std::ceil(*sleepMs), 0.0, 1e9)) : INFINITE;
-        // Sleeps until a message comes or the next timer is due.
-        MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        // Sleeps until a message comes: the wake timer's when the next timer is due.
+        MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         MSG msg;
         while (!s.midend->ended() && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
                 s.midend->closeRequested();
                 break;
             }
+            // Keys become characters, so that the system's keys reach DefWindowProc as
+            // such (Alt+Space opens the system menu).
+            TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
-        sleepMs = s.midend->afterEvents();
+        s.answer();
     }
     return 0;
 }

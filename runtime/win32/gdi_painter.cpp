@@ -12,7 +12,23 @@ namespace {
 
 RECT rectOf(const PixelRect& r) { return {r.x, r.y, r.right(), r.bottom()}; }
 
-COLORREF colorRef(Color c) { return RGB(c.r, c.g, c.b); }
+// The model numbers the system colours as Windows does.
+static_assert(int(SystemColorIndex::Window) == COLOR_WINDOW);
+static_assert(int(SystemColorIndex::WindowFrame) == COLOR_WINDOWFRAME);
+static_assert(int(SystemColorIndex::WindowText) == COLOR_WINDOWTEXT);
+static_assert(int(SystemColorIndex::ButtonFace) == COLOR_3DFACE);
+static_assert(int(SystemColorIndex::ButtonShadow) == COLOR_3DSHADOW);
+static_assert(int(SystemColorIndex::ButtonText) == COLOR_BTNTEXT);
+static_assert(int(SystemColorIndex::Highlight) == COLOR_3DHILIGHT);
+static_assert(int(SystemColorIndex::DarkShadow) == COLOR_3DDKSHADOW);
+
+int indexOf(Color c) { return static_cast<int>(c.system); }
+
+// A colour that names a system colour is the system's as it is now.
+COLORREF colorRef(Color c) {
+    if (c.system != SystemColorIndex::None) return GetSysColor(indexOf(c));
+    return RGB(c.r, c.g, c.b);
+}
 
 // At its own pixel size, with its top-left corner at (x, y). An icon's transparent
 // pixels carry zero alpha, so the mask lets the background show.
@@ -28,12 +44,12 @@ void drawPicture(HDC dc, const DecodedPicture& picture, int x, int y) {
 
 // Top and left lines `width` wide in one system colour, then bottom and right in
 // another over the corners, as DrawEdge lays out its one-pixel lines.
-void drawBevel(HDC dc, const PixelRect& r, int width, int topLeft, int bottomRight) {
+void drawBevel(HDC dc, const PixelRect& r, int width, Color topLeft, Color bottomRight) {
     if (r.empty()) return;
-    auto fill = [dc](const PixelRect& p, int color) {
+    auto fill = [dc](const PixelRect& p, Color color) {
         if (p.empty()) return;
         const RECT rect = rectOf(p);
-        FillRect(dc, &rect, GetSysColorBrush(color));
+        FillRect(dc, &rect, GetSysColorBrush(indexOf(color)));
     };
     fill({r.x, r.y, r.w - width, width}, topLeft);
     fill({r.x, r.y, width, r.h - width}, topLeft);
@@ -89,8 +105,8 @@ void GdiPainter::execute(HDC dc, const rt::TextCommand& c) {
     if (c.greyed) {
         // Greyed the classic way: a highlight copy down and right, the shadow-grey
         // text over it.
-        draw(c.reliefPixels, GetSysColor(COLOR_3DHILIGHT));
-        draw(0, GetSysColor(COLOR_3DSHADOW));
+        draw(c.reliefPixels, colorRef(SystemColor::Highlight));
+        draw(0, colorRef(SystemColor::ButtonShadow));
     } else {
         draw(0, colorRef(c.color));
     }
@@ -103,10 +119,10 @@ void GdiPainter::execute(HDC dc, const rt::BorderCommand& c) {
     if (w > 1) {
         // The system draws one-pixel lines only; wider ones in the same colours.
         if (c.style == Border::Single) {
-            drawBevel(dc, c.rect, w, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+            drawBevel(dc, c.rect, w, SystemColor::WindowFrame, SystemColor::WindowFrame);
         } else if (c.style == Border::Sunken) {
-            drawBevel(dc, c.rect, w, COLOR_3DSHADOW, COLOR_3DHILIGHT);
-            drawBevel(dc, c.rect.inset(w), w, COLOR_3DDKSHADOW, COLOR_3DFACE);
+            drawBevel(dc, c.rect, w, SystemColor::ButtonShadow, SystemColor::Highlight);
+            drawBevel(dc, c.rect.inset(w), w, SystemColor::DarkShadow, SystemColor::ButtonFace);
         }
         return;
     }
@@ -114,7 +130,7 @@ void GdiPainter::execute(HDC dc, const rt::BorderCommand& c) {
         case Border::None:
             return;
         case Border::Single:
-            FrameRect(dc, &rect, GetSysColorBrush(COLOR_WINDOWFRAME));
+            FrameRect(dc, &rect, GetSysColorBrush(indexOf(SystemColor::WindowFrame)));
             return;
         case Border::Sunken:
             DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT);

@@ -43,38 +43,39 @@ void HostInput::dpiChanged(const Message& m) {
     midend_.placed(window_.resize({suggested->left, suggested->top}, midend_.windowRect()));
 }
 
-bool HostInput::handle(const Message& m) {
+Handled HostInput::handle(const Message& m) {
+    constexpr Handled told{true, false};
     switch (m.message) {
         case WM_LBUTTONDOWN:
             press(MouseButton::Left, m);
-            return false;
+            return told;
         case WM_RBUTTONDOWN:
             press(MouseButton::Right, m);
-            return false;
+            return told;
         case WM_MBUTTONDOWN:
             press(MouseButton::Middle, m);
-            return false;
+            return told;
         case WM_LBUTTONUP:
             release(MouseButton::Left, m);
-            return false;
+            return told;
         case WM_RBUTTONUP:
             release(MouseButton::Right, m);
-            return false;
+            return told;
         case WM_MBUTTONUP:
             release(MouseButton::Middle, m);
-            return false;
+            return told;
         case WM_MOUSEMOVE:
             midend_.move(shiftOf(m), pointerAt(m));
-            return false;
+            return told;
         case WM_CAPTURECHANGED:
             // Our own release comes with no button held and changes nothing.
             midend_.captureLost();
-            return false;
+            return told;
         case WM_WINDOWPOSCHANGED: {
             const auto* place = reinterpret_cast<const WINDOWPOS*>(m.lParam);
-            if (!place || (place->flags & SWP_NOMOVE) || m.iconic) return false;
+            if (!place || (place->flags & SWP_NOMOVE) || m.iconic) return {};
             midend_.placed({place->x, place->y});
-            return false;
+            return told;
         }
         case WM_SIZE:
             if (m.wParam == SIZE_MINIMIZED) {
@@ -85,16 +86,22 @@ bool HostInput::handle(const Message& m) {
                     resizeOnRestore_ = false;
                     midend_.placed(window_.resize(midend_.truePlace(), midend_.windowRect()));
                 }
+            } else {
+                return {};
             }
-            return false;
+            return told;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            midend_.exposed();
+            return told;
         case WM_DPICHANGED:
             dpiChanged(m);
-            return true;
+            return {true, true};
         case WM_CLOSE:
             midend_.closeRequested();
-            return true;
+            return {true, true};
         default:
-            return false;
+            return {};
     }
 }
 

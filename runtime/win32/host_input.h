@@ -15,6 +15,8 @@
 //   is the midend's at the new scale, its place the system's suggested one, and the
 //   place it has after that is the true one. A minimised window takes the new size
 //   when it is restored, where it comes back.
+// - WM_SYSCOLORCHANGE, WM_SETTINGCHANGE: the system's colours or settings may be other
+//   ones now, and the whole window is drawn again in them.
 #pragma once
 
 #include <windows.h>
@@ -44,14 +46,20 @@ protected:
     ~ResizableWindow() = default;
 };
 
+// What became of a message.
+struct Handled {
+    bool midendTold = false;  // the midend was called: its answer is wanted
+    bool answered = false;    // answered here: it must not reach DefWindowProc
+};
+
 class HostInput {
 public:
     // `midend` and `window` must outlive the input.
     HostInput(rt::Midend& midend, ResizableWindow& window) : midend_(midend), window_(window) {}
 
-    // Returns true when the message is answered here and must not reach
-    // DefWindowProc (WM_CLOSE: the form decides).
-    bool handle(const Message& m);
+    // WM_CLOSE is answered here, for the form decides, and WM_DPICHANGED, for the
+    // window is sized here.
+    Handled handle(const Message& m);
 
 private:
     void press(int button, const Message& m);

@@ -63,6 +63,8 @@ TEST_F(DrawListTest, ContainersComeFirstChildrenBottomUpEachClippedToItsContaine
     // its edge); the side label last, as it lies under the box in stacking order.
     ASSERT_EQ(kinds(list), "fill text fill border text picture border");
     EXPECT_EQ(std::get<rt::FillCommand>(list[0]).rect, (PixelRect{0, 0, 100, 80}));
+    EXPECT_TRUE(std::get<rt::FillCommand>(list[0]).color == rt::SystemColor::ButtonFace)
+        << "the form's face is the system's";
     // Stacking: `side` was added after `box`, so it is below it and drawn first.
     const auto& sideText = std::get<rt::TextCommand>(list[1]);
     EXPECT_EQ(sideText.text, "side");
@@ -73,6 +75,9 @@ TEST_F(DrawListTest, ContainersComeFirstChildrenBottomUpEachClippedToItsContaine
     EXPECT_EQ(std::get<rt::BorderCommand>(list[3]).rect, (PixelRect{10, 10, 50, 40}));
     const auto& underText = std::get<rt::TextCommand>(list[4]);
     EXPECT_EQ(underText.rect, (PixelRect{11, 11, 20, 20})) << "from the box's inner corner";
+    EXPECT_TRUE(underText.color == rt::SystemColor::ButtonText)
+        << "a label's text, by default the system's";
+    EXPECT_TRUE(boxFill.color == (rt::Color{1, 2, 3}));
     const auto& pictureCmd = std::get<rt::PictureCommand>(list[5]);
     EXPECT_EQ(pictureCmd.rect, (PixelRect{43, 18, 36, 6})) << "inside the sunken edge";
     EXPECT_EQ(pictureCmd.clip, (PixelRect{43, 18, 16, 6})) << "cut at the box's inner edge";

@@ -88,7 +88,7 @@ TEST_F(PainterTest, ABoxShowsItsPictureUnscaledFromTheInnerCornerInsideItsBorder
             ASSERT_EQ(at(2 + x, 2 + y), (Color{uint8_t(x * 20), uint8_t(y * 20), 100}))
                 << x << "," << y;
     }
-    EXPECT_EQ(at(11, 5), rt::SystemColor::ButtonFace) << "cut off at the box's edge";
+    EXPECT_EQ(at(11, 5), rt::SystemColor::ButtonFace.rgb()) << "cut off at the box's edge";
 }
 
 TEST_F(PainterTest, WhereNoPictureCoversABoxItsBackColourShows) {
@@ -105,8 +105,8 @@ TEST_F(PainterTest, ASunkenEdgeIsShadowAndDarkAboveLeftHighlightAndFaceBelowRigh
     auto& i = image(form, 2, 2, 6, 5);
     i.BorderStyle = rt::Border::Sunken;
     draw();
-    const Color S = rt::SystemColor::ButtonShadow, D = rt::SystemColor::DarkShadow,
-                H = rt::SystemColor::Highlight, F = rt::SystemColor::ButtonFace;
+    const Color S = rt::SystemColor::ButtonShadow.rgb(), D = rt::SystemColor::DarkShadow.rgb(),
+                H = rt::SystemColor::Highlight.rgb(), F = rt::SystemColor::ButtonFace.rgb();
     // Rows of the 6 x 5 control; the middle shows the form's face colour beneath.
     const Color expected[5][6] = {
         {S, S, S, S, S, H}, {S, D, D, D, F, H}, {S, D, F, F, F, H},
@@ -141,7 +141,7 @@ TEST_F(PainterTest, ChildrenAreCutAtTheBoxsInnerArea) {
     EXPECT_EQ(at(6, 10), (Color{0, 200, 0}));
     EXPECT_EQ(at(13, 10), (Color{0, 200, 0}));
     EXPECT_EQ(at(14, 10), Black);
-    EXPECT_EQ(at(15, 10), rt::SystemColor::ButtonFace) << "outside the box";
+    EXPECT_EQ(at(15, 10), rt::SystemColor::ButtonFace.rgb()) << "outside the box";
 }
 
 TEST_F(PainterTest, NaturalPicturesKeepTheirSizeStretchedOnesFillTheInnerArea) {
@@ -199,7 +199,7 @@ TEST_F(PainterTest, HiddenControlsAndEverythingInAHiddenBoxAreNotDrawn) {
     inside.BorderStyle = rt::Border::Single;
     draw();
     EXPECT_EQ(at(3, 3), Box);
-    EXPECT_EQ(at(33, 3), rt::SystemColor::ButtonFace);
+    EXPECT_EQ(at(33, 3), rt::SystemColor::ButtonFace.rgb());
 }
 
 TEST_F(PainterTest, ADockedBoxIsDrawnAtTheTopAtTheFormsWidth) {
@@ -276,9 +276,9 @@ TEST_F(PainterTest, ALabelsBorderEnclosesItsText) {
     auto& l = label(b, 5, 5, 40, 16, "ШШШШШШШШ");
     l.BorderStyle = rt::Border::Sunken;
     draw();
-    EXPECT_EQ(at(5, 5), rt::SystemColor::ButtonShadow);
-    EXPECT_EQ(at(6, 6), rt::SystemColor::DarkShadow);
-    EXPECT_EQ(at(44, 20), rt::SystemColor::Highlight);
+    EXPECT_EQ(at(5, 5), rt::SystemColor::ButtonShadow.rgb());
+    EXPECT_EQ(at(6, 6), rt::SystemColor::DarkShadow.rgb());
+    EXPECT_EQ(at(44, 20), rt::SystemColor::Highlight.rgb());
     const auto ink =
         inkBox(*canvas, {0, 0, 60, 40}, [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; });
     ASSERT_TRUE(ink);

@@ -145,14 +145,14 @@ TEST_F(StartScreenTest, TheNineEmptyCellsShowOnlyTheirSunkenEdgesAndTheFrameArou
     const rt::PixelRect frame = rectOf(w().Image2);
     EXPECT_EQ(frame, (PixelRect{51, 59, 140, 145}));
     const auto expectSunken = [](const PixelRect& r) {
-        EXPECT_EQ(at(r.x, r.y), rt::SystemColor::ButtonShadow);
-        EXPECT_EQ(at(r.x + 1, r.y + 1), rt::SystemColor::DarkShadow);
-        EXPECT_EQ(at(r.x + r.w / 2, r.y), rt::SystemColor::ButtonShadow);
-        EXPECT_EQ(at(r.x, r.y + r.h / 2), rt::SystemColor::ButtonShadow);
-        EXPECT_EQ(at(r.right() - 1, r.y + r.h / 2), rt::SystemColor::Highlight);
-        EXPECT_EQ(at(r.x + r.w / 2, r.bottom() - 1), rt::SystemColor::Highlight);
-        EXPECT_EQ(at(r.right() - 2, r.y + r.h / 2), rt::SystemColor::ButtonFace);
-        EXPECT_EQ(at(r.x + r.w / 2, r.bottom() - 2), rt::SystemColor::ButtonFace);
+        EXPECT_EQ(at(r.x, r.y), rt::SystemColor::ButtonShadow.rgb());
+        EXPECT_EQ(at(r.x + 1, r.y + 1), rt::SystemColor::DarkShadow.rgb());
+        EXPECT_EQ(at(r.x + r.w / 2, r.y), rt::SystemColor::ButtonShadow.rgb());
+        EXPECT_EQ(at(r.x, r.y + r.h / 2), rt::SystemColor::ButtonShadow.rgb());
+        EXPECT_EQ(at(r.right() - 1, r.y + r.h / 2), rt::SystemColor::Highlight.rgb());
+        EXPECT_EQ(at(r.x + r.w / 2, r.bottom() - 1), rt::SystemColor::Highlight.rgb());
+        EXPECT_EQ(at(r.right() - 2, r.y + r.h / 2), rt::SystemColor::ButtonFace.rgb());
+        EXPECT_EQ(at(r.x + r.w / 2, r.bottom() - 2), rt::SystemColor::ButtonFace.rgb());
     };
     expectSunken(frame);
     // The frame encloses the board with 6 px to spare on the left, top and right, 7 below.
@@ -179,10 +179,10 @@ TEST_F(StartScreenTest, TheNineEmptyCellsShowOnlyTheirSunkenEdgesAndTheFrameArou
 TEST_F(StartScreenTest, TheStatusLineIsSunkenWithItsTextCentred) {
     const PixelRect status = rectOf(w().lblStatus);
     EXPECT_EQ(status, (PixelRect{3, 225, 239, 17}));
-    EXPECT_EQ(at(3, 225), rt::SystemColor::ButtonShadow);
-    EXPECT_EQ(at(4, 226), rt::SystemColor::DarkShadow);
-    EXPECT_EQ(at(241, 241), rt::SystemColor::Highlight);
-    EXPECT_EQ(at(240, 240), rt::SystemColor::ButtonFace);
+    EXPECT_EQ(at(3, 225), rt::SystemColor::ButtonShadow.rgb());
+    EXPECT_EQ(at(4, 226), rt::SystemColor::DarkShadow.rgb());
+    EXPECT_EQ(at(241, 241), rt::SystemColor::Highlight.rgb());
+    EXPECT_EQ(at(240, 240), rt::SystemColor::ButtonFace.rgb());
     const auto text = inkBox(canvas(), status.inset(2), dark);
     ASSERT_TRUE(text);
     EXPECT_NEAR(text->x + text->right(), status.x + status.right(), 3) << *text;
@@ -306,7 +306,7 @@ TEST_F(StartScreenTest, AMarkInACellFillsTheInsideOfItsEdgeWithTheBackgroundAtIt
     cell.Picture = rt::Picture();
     const PixelRect r = rectOf(cell);
     const PixelRect inside = r.inset(2);
-    EXPECT_EQ(at(r.x, r.y), rt::SystemColor::ButtonShadow) << "the edge stays";
+    EXPECT_EQ(at(r.x, r.y), rt::SystemColor::ButtonShadow.rgb()) << "the edge stays";
     EXPECT_EQ(at(inside.x, inside.y), pixelOf(background.get(), inside.x - 1, inside.y - 17));
     EXPECT_EQ(at(inside.x + 16, inside.y + 16), pixelOf(ball.get(), 16, 16));
     EXPECT_EQ(at(inside.x + 16, inside.bottom() - 1), pixelOf(ball.get(), 16, 31))

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "assets/embedded_pictures.h"
 #include "runtime/clock.h"
 #include "runtime/form.h"
@@ -21,6 +25,29 @@ Color sys(int index) {
     const COLORREF c = GetSysColor(index);
     return {GetRValue(c), GetGValue(c), GetBValue(c)};
 }
+
+// The system's colours changed for as long as it lives, as a user's colour scheme
+// changes them, and put back after.
+class SystemColours {
+public:
+    SystemColours(std::initializer_list<std::pair<int, COLORREF>> changes) {
+        for (const auto& [index, value] : changes) {
+            indexes_.push_back(index);
+            saved_.push_back(GetSysColor(index));
+            values_.push_back(value);
+        }
+        SetSysColors(static_cast<int>(indexes_.size()), indexes_.data(), values_.data());
+    }
+    ~SystemColours() {
+        SetSysColors(static_cast<int>(indexes_.size()), indexes_.data(), saved_.data());
+    }
+    SystemColours(const SystemColours&) = delete;
+    SystemColours& operator=(const SystemColours&) = delete;
+
+private:
+    std::vector<int> indexes_;
+    std::vector<COLORREF> saved_, values_;
+};
 
 rt::Picture embedded(const char* name) {
     const assets::EmbeddedFile& file = assets::picture(name);
@@ -142,6 +169,34 @@ TEST_F(GdiPainterTest, LabelsAreClippedToTheirRectangleAndGreyedWhenDisabled) {
     EXPECT_EQ(count(0, 0, 60, 40, yellow), 0);
     EXPECT_GT(count(5, 5, 25, 19, sys(COLOR_3DSHADOW)), 5);
     EXPECT_GT(count(6, 6, 26, 20, sys(COLOR_3DHILIGHT)), 5);
+}
+
+// The form's face, a box's window colour and a label's window text are the system's
+// colours by name: drawn as the system has them at the time, while a colour of the
+// control's own stays itself.
+TEST_F(GdiPainterTest, ColoursThatNameSystemColoursAreTheSystemsAsItHasThemNow) {
+    auto& b = box(form, 0, 0, 30, 40);
+    b.BackColor = rt::SystemColor::Window;
+    auto label = [&](int y, Color color) -> rt::Label& {
+        auto& l = owned.create<rt::Label>(b, "label");
+        place(l, 2, y, 26, 16);
+        l.Caption = "Комп";
+        l.Font = rt::Font{"Tahoma", 10, true, false};
+        l.ForeColor = color;
+        return l;
+    };
+    label(2, rt::SystemColor::WindowText);
+    label(20, Color{0, 0, 0});
+    const Color window{20, 200, 40}, text{210, 0, 0}, face{0, 0, 160};
+    const SystemColours scheme{{COLOR_WINDOW, RGB(window.r, window.g, window.b)},
+                               {COLOR_WINDOWTEXT, RGB(text.r, text.g, text.b)},
+                               {COLOR_3DFACE, RGB(face.r, face.g, face.b)}};
+    draw();
+    EXPECT_EQ(at(45, 20), face) << "the form";
+    EXPECT_EQ(at(1, 1), window) << "the box";
+    EXPECT_GT(count(2, 2, 28, 18, text), 5) << "the label in window text";
+    EXPECT_EQ(count(2, 20, 28, 36, text), 0) << "the label in its own black";
+    EXPECT_GT(count(2, 20, 28, 36, Color{0, 0, 0}), 5);
 }
 
 }  // namespace

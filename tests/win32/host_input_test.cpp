@@ -72,16 +72,18 @@ protected:
     }
 
     bool send(UINT message, int screenX, int screenY, WPARAM wParam = 0) {
-        return input.handle({message, wParam, 0, POINT{screenX, screenY}, alt, iconic});
+        return input.handle({message, wParam, 0, POINT{screenX, screenY}, alt, iconic}).answered;
     }
     // WM_DPICHANGED as the system sends it, with its suggested window rectangle.
     bool changeDpi(int dpi, RECT suggested) {
-        return input.handle({WM_DPICHANGED,
-                             MAKEWPARAM(dpi, dpi),
-                             reinterpret_cast<LPARAM>(&suggested),
-                             {},
-                             alt,
-                             iconic});
+        return input
+            .handle({WM_DPICHANGED,
+                     MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested),
+                     {},
+                     alt,
+                     iconic})
+            .answered;
     }
     void reportPlace(int x, int y, UINT flags = 0) {
         WINDOWPOS place{};
@@ -283,6 +285,54 @@ TEST_F(TranslatorTest, AMinimisedWindowTakesTheNewSizeWhenItIsRestoredWhereItCom
     EXPECT_EQ(window.resizes, (std::vector<Resize>{{{210, 120}, {0, 0, 150, 150}}}));
     input.handle({WM_SIZE, SIZE_RESTORED, MAKELPARAM(150, 150)});
     EXPECT_EQ(window.resizes.size(), 1u) << "once";
+}
+
+// The backend has the midend answer soon after a message that told it something, when
+// the message came through a modal loop of the system's: a message said to tell it
+// nothing is never answered until the next timer, and one said to tell it something
+// when it does not would wake the game in every pass of such a loop (a menu sends
+// WM_ENTERIDLE whenever it waits).
+TEST_F(TranslatorTest, WhatTellsTheMidendSomethingIsSaidSo) {
+    WINDOWPOS notMoved{};
+    notMoved.flags = SWP_NOMOVE | SWP_NOSIZE;
+    struct Case {
+        const char* what;
+        rt::win32::Message message;
+        bool told, answered;
+    } cases[] = {
+        {"a move", {WM_MOUSEMOVE, 0, 0, {215, 112}}, true, false},
+        {"a press", {WM_LBUTTONDOWN, MK_LBUTTON, 0, {215, 112}}, true, false},
+        {"a minimise", {WM_SIZE, SIZE_MINIMIZED}, true, false},
+        {"the system's colours", {WM_SYSCOLORCHANGE}, true, false},
+        {"a setting", {WM_SETTINGCHANGE}, true, false},
+        {"a menu waiting", {WM_ENTERIDLE, MSGF_MENU}, false, false},
+        {"a hit test", {WM_NCHITTEST, 0, 0, {215, 112}}, false, false},
+        {"a change of z-order only",
+         {WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&notMoved)},
+         false,
+         false},
+        {"the system's close", {WM_CLOSE}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rt::win32::Handled handled = input.handle(c.message);
+        EXPECT_EQ(handled.midendTold, c.told);
+        EXPECT_EQ(handled.answered, c.answered);
+    }
+}
+
+TEST_F(TranslatorTest, NewSystemColoursOrSettingsDrawTheWholeWindowAgain) {
+    for (UINT message : {WM_SYSCOLORCHANGE, WM_SETTINGCHANGE}) {
+        SCOPED_TRACE(message);
+        midend.afterEvents();
+        host.draws = 0;
+        midend.afterEvents();
+        ASSERT_EQ(host.draws, 0) << "nothing changed";
+        input.handle({message});
+        midend.afterEvents();
+        EXPECT_EQ(host.draws, 1);
+        EXPECT_EQ(host.damaged, (std::vector<rt::PixelRect>{{0, 0, 100, 100}}));
+    }
 }
 
 TEST_F(TranslatorTest, CloseUnloadsTheForm) {

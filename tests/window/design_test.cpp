@@ -92,6 +92,31 @@ TEST_F(DesignTest, ThePressLandsOnTheTopmostControl) {
     }
 }
 
+// The colours the window takes from the desktop, named as system colours so that a host
+// with colours of its own draws them in its own: every other colour is the control's.
+TEST_F(DesignTest, TheDesktopsColoursAreNamedAsSystemColours) {
+    namespace Sys = rt::SystemColor;
+    struct Case {
+        const char* what;
+        rt::Color color, named;
+    } cases[] = {
+        {"the play area", w.pic2.BackColor, Sys::Window},
+        {"the player's name", w.lblNPiop.ForeColor, Sys::WindowText},
+        {"the computer's name", w.lblNComp.ForeColor, Sys::WindowText},
+        {"the player's score", w.lbl1.ForeColor, Sys::ButtonText},
+        {"the computer's score", w.lbl2.ForeColor, Sys::ButtonText},
+        {"the status line", w.lblStatus.ForeColor, Sys::ButtonText},
+        {"the title strip", w.picMenu.BackColor, {128, 128, 128}},
+        {"the title", w.lblVer.ForeColor, {0, 255, 0}},
+        {"About", w.Label1.ForeColor, {0, 255, 0}},
+        {"the address", w.Url.ForeColor, {128, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(c.color == c.named);
+    }
+}
+
 TEST_F(DesignTest, ClicksOnTheFrameDoNothing) {
     clickAt({15 + 1450, 255 + 900});
     clickAt({15 + 760, 255 + 650});

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Started minimised, as a shortcut set to run minimised starts it or `start /min` does:
+# the window comes up minimised and never shows before it is restored; restored, it is
+# the start screen, drawn whole; its minimise button minimises it again, and its close
+# button ends the game.
+#
+#   minimised_start.sh start-min    through Wine's `start /min`
+#   minimised_start.sh SHOW         through a launcher's STARTUPINFO (SHOW: 7 for
+#                                   SW_SHOWMINNOACTIVE, as a shortcut's "Minimised")
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/board_lib.sh"
+source "$(dirname "$0")/dpi_lib.sh"
+
+start_xvfb
+start_window_manager
+[ -f "${KELVORU_BIN:-}" ] || fail "KELVORU_BIN does not name Kelvoru.exe"
+wineserver -k 2>/dev/null || true
+wineserver -w
+game=$(winepath -w "$KELVORU_BIN")
+if [ "$1" = start-min ]; then
+    # /wait: start ends with the game, with its exit status.
+    wine start /wait /min "$game" >"$E2E_TMP/game.log" 2>&1 &
+else
+    [ -f "${KELVORU_LAUNCH_SHOWN:-}" ] || fail "KELVORU_LAUNCH_SHOWN does not name kelvoru_launch_shown.exe"
+    wine "$KELVORU_LAUNCH_SHOWN" "$1" "$game" >"$E2E_TMP/game.log" 2>&1 &
+fi
+GAME_PID=$!
+E2E_PIDS+=("$GAME_PID")
+
+game_window_made() { xdotool search --name '^Kelvoru$' >/dev/null; }
+wait_until 30 game_window_made || fail "no Kelvoru window was made"
+GAME_WINDOW=$(xdotool search --name '^Kelvoru$' | head -n1)
+window_state() { xprop -id "$GAME_WINDOW" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+iconic() { [ "$(window_state)" = Iconic ]; }
+normal() { [ "$(window_state)" = Normal ]; }
+
+# From the window's making on, for 2 s: never shown.
+states=""
+for _ in $(seq 20); do
+    states+="$(window_state) "
+    ! game_window_shown || fail "the window showed; its states were $states"
+    sleep 0.1
+done
+iconic || fail "the window is \"$(window_state)\", not Iconic; its states were $states"
+note "started minimised"
+
+xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
+wait_until 3 normal || fail "the window did not come back"
+expect_start_window
+expect_reference_outside_text 1
+
+click_in_window 212 7
+wait_until 3 iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
+xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
+wait_until 3 normal || fail "the window did not come back"
+sleep 0.15
+
+click_in_window 231 8
+wait_for_exit 5
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+[ "$WINE_STATUS" = 0 ] || fail "the game's exit status was $WINE_STATUS"

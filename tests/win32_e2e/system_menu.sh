@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The system menu opened right after a click on a cell, as Shift + right click on the
+# task bar's button opens it (a posted WM_POPUPSYSTEMMENU): while it stays open the ball
+# shows at once, the computer's cross about a second after the click, and the face
+# changes at its four-second ticks. Then the menu closes; Alt+Space opens it again and
+# Escape closes it; the close button ends the game.
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/board_lib.sh"
+source "$(dirname "$0")/modal_lib.sh"
+
+start_xvfb
+start_game
+shown=$EPOCHREALTIME
+start_poster
+wait_until 3 board_is "........." || fail "the board starts as $(board_state)"
+
+# The menu opens at 20,20 on the screen, away from the game's window, over the root's black.
+MENU="150x150+20+20"
+menu_shown() {
+    import -window root -crop "$MENU" +repage "$E2E_TMP/menu.png"
+    [ "$(pixels_like "$E2E_TMP/menu.png" 'r + g + b > 0')" -gt 15000 ]
+}
+menu_gone() { ! menu_shown; }
+menu_gone || fail "something shows where the menu will"
+
+click_cell 4
+released=$EPOCHREALTIME
+post_to_game system-menu 20 20
+wait_until 2 menu_shown || fail "the system menu did not open"
+board=$(board_state)
+[ "$board" = "....b...." ] || fail "with the menu open, $(since "$released") ms after the click, the board is $board"
+
+wait_for_first_cross "$released"
+expect_cross_in_a_second "with the menu open"
+menu_shown || fail "the menu closed by itself"
+
+# The face, watched with the menu open over as many as six ticks, until it has changed
+# twice (a face drawn equal to the last one shows no change). Each change comes at a
+# tick: changes are whole ticks apart.
+window_crop "$E2E_TMP/face-then.png" 103 25 32 32
+changes=()
+deadline=$((SECONDS + 25))
+while [ "${#changes[@]}" -lt 2 ] && [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.1
+    window_crop "$E2E_TMP/face-now.png" 103 25 32 32
+    if [ "$(differing_pixels "$E2E_TMP/face-then.png" "$E2E_TMP/face-now.png")" != 0 ]; then
+        changes+=("$(since "$shown")")
+        cp "$E2E_TMP/face-now.png" "$E2E_TMP/face-then.png"
+    fi
+done
+[ "${#changes[@]}" -gt 0 ] || fail "the face did not change in six ticks with the menu open"
+note "with the menu open the face changed at ${changes[*]} ms after the window showed"
+if [ "${#changes[@]}" = 2 ]; then
+    apart=$((changes[1] - changes[0]))
+    off=$(((apart + 2000) % 4000 - 2000))
+    [ "${off#-}" -le 500 ] || fail "the face changed $apart ms apart, not whole ticks of 4 s"
+fi
+menu_shown || fail "the menu closed by itself"
+
+post_to_game cancel-mode
+wait_until 2 menu_gone || fail "the menu did not close"
+
+# Alt+Space opens it too, at the window's corner: the keys pass through the game's own
+# loop to the system. With no window manager the keys go to the window under the
+# pointer: the status line's, below where the menu opens.
+popup_shown() {
+    [ "$(xdotool search --onlyvisible --classname '^kelvoru\.exe$' | grep -cvx "$GAME_WINDOW")" -gt 0 ]
+}
+popup_gone() { ! popup_shown; }
+popup_gone || fail "a window of the game's besides its own shows"
+read -r gx gy gw gh < <(window_geometry)
+xdotool mousemove $((gx + 120)) $((gy + 235))
+sleep 0.1
+xdotool key alt+space
+wait_until 2 popup_shown || fail "Alt+Space did not open the system menu"
+xdotool key Escape
+wait_until 2 popup_gone || fail "Escape did not close the system menu"
+note "Alt+Space opened the system menu and Escape closed it"
+
+click_in_window 231 8
+wait_for_exit 5
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+[ "$WINE_STATUS" = 0 ] || fail "the game's exit status was $WINE_STATUS"

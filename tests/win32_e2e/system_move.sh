@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The system's move loop, as the system menu's Move starts it (a posted WM_SYSCOMMAND
+# SC_MOVE), right after the ball is placed: while the loop runs the computer's cross
+# comes about a second after the click; the pointer moved and Return pressed, the loop
+# ends with the window moved as far, and the close button ends the game.
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/board_lib.sh"
+source "$(dirname "$0")/modal_lib.sh"
+
+start_xvfb
+start_game
+start_poster
+wait_until 3 board_is "........." || fail "the board starts as $(board_state)"
+read -r x y w h < <(window_geometry)
+
+# A click ends a move loop: the loop starts once the click is taken.
+click_cell 4
+released=$EPOCHREALTIME
+wait_until 1 board_is "....b...." || fail "after the click the board is $(board_state)"
+post_to_game move
+# A move by the keyboard starts with the pointer on the window's top edge.
+pointer_on_top() {
+    local px py
+    read -r px py < <(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
+    [ "$px" = $((x + w / 2)) ] && [ "$py" -ge "$y" ] && [ "$py" -lt $((y + 17)) ]
+}
+wait_until 2 pointer_on_top || fail "the move loop did not start: the pointer is at $(xdotool getmouselocation)"
+
+wait_for_first_cross "$released"
+expect_cross_in_a_second "in the move loop"
+
+xdotool mousemove_relative 30 20
+sleep 0.1
+post_to_game return
+geometry_is() { [ "$(window_geometry)" = "$1" ]; }
+wait_until 2 geometry_is "$((x + 30)) $((y + 20)) $w $h" ||
+    fail "after the move loop the window is at $(window_geometry), not $((x + 30)) $((y + 20))"
+
+click_in_window 231 8
+wait_for_exit 5
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+[ "$WINE_STATUS" = 0 ] || fail "the game's exit status was $WINE_STATUS"
