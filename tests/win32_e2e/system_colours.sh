@@ -17,19 +17,19 @@ start_game
 
 red='r > 150 && g < 60 && b < 60'
 blue='r < 60 && g < 60 && b > 150'
-# look NAME X Y W H CONDITION: how many pixels of that part of the window match.
-look() {
+# matching NAME X Y W H CONDITION: how many pixels of that part of the window match.
+matching() {
     window_crop "$E2E_TMP/$1.png" "$2" "$3" "$4" "$5"
     pixels_like "$E2E_TMP/$1.png" "$6"
 }
 expect_some() {
     local n
-    n=$(look "$@")
+    n=$(matching "$@")
     [ "$n" -gt 20 ] || fail "$1: $n pixels of the desktop's colour"
 }
 expect_none() {
     local n
-    n=$(look "$@")
+    n=$(matching "$@")
     [ "$n" = 0 ] || fail "$1: $n pixels of the desktop's colour"
 }
 expect_some "the player's name" 9 65 33 25 "$red"
