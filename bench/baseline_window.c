@@ -1,7 +1,8 @@
 // The smallest window a developer would write with the game's libraries, to measure the
 // game against: borderless, shown as it is made, SDL's software renderer with no OpenGL,
 // one JPEG through SDL_image, one Cyrillic line through SDL_ttf in a font found by
-// fontconfig, then asleep in SDL_WaitEventTimeout and redrawn every 4 s.
+// fontconfig, then asleep in SDL_WaitEventTimeout and redrawn every 4 s. Dragged with
+// the left button held anywhere in it, it moves itself by the pointer's moves.
 //
 //   baseline_window PICTURE.jpg
 #include <SDL.h>
@@ -72,6 +73,11 @@ int main(int argc, char** argv) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, now < nextRedraw ? (int)(nextRedraw - now) : 0)) {
             if (e.type == SDL_QUIT) break;
+            if (e.type == SDL_MOUSEMOTION && (e.motion.state & SDL_BUTTON_LMASK)) {
+                int x, y;
+                SDL_GetWindowPosition(window, &x, &y);
+                SDL_SetWindowPosition(window, x + e.motion.xrel, y + e.motion.yrel);
+            }
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 draw(renderer, picture, text, textAt);
             }

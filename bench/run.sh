@@ -64,6 +64,17 @@ row "threads" "" "%d" 3 "$TMP/baseline" "$TMP/game"
 row "wake-ups (context switches) in 20 s" "" "%d" 4 "$TMP/baseline" "$TMP/game"
 row "CPU in 20 s untouched" ms "%.2f" 5 "$TMP/baseline" "$TMP/game"
 
+# A drag by the title strip, 1,000 pointer moves of a pixel, beside the minimal window
+# moving itself by the same moves (SDL's relative motion and SDL_SetWindowPosition).
+for i in $(seq "$RUNS"); do
+    "$PROBES/drag_figures" 150 8 "${BASELINE[@]}" >>"$TMP/drag-baseline"
+    "$PROBES/drag_figures" 150 8 "$GAME" >>"$TMP/drag-game"
+done
+awk '{ print $1, ($3 < 0 ? -$3 : $3) + ($4 < 0 ? -$4 : $4) }' "$TMP/drag-baseline" >"$TMP/drag-b"
+awk '{ print $1, ($3 < 0 ? -$3 : $3) + ($4 < 0 ? -$4 : $4) }' "$TMP/drag-game" >"$TMP/drag-g"
+row "drag: CPU per 1,000 pointer moves" ms "%.1f" 1 "$TMP/drag-b" "$TMP/drag-g"
+row "drag: window off the pointer after it" px "%d" 2 "$TMP/drag-b" "$TMP/drag-g"
+
 # The about screen: "About" at (217, 205) in the window, "Back" at (129, 229).
 echo
 echo "The about screen, $RUNS times: one flight is 100 ticks of 15 ms; median (min-max)"
