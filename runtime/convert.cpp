@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace rt {
@@ -43,12 +44,11 @@ double Val(std::string_view text) {
     std::string_view rest = text.substr(start);
     const std::size_t len = numberPrefix(rest);
     if (len == 0) return 0.0;
-    std::string_view number = rest.substr(0, len);
-    // from_chars takes no leading '+'.
-    if (number.front() == '+') number.remove_prefix(1);
-    double value = 0.0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    // strtod reads exactly the prefix checked above: not every C++ library has
+    // from_chars for double (none built for WebAssembly does). The game never changes
+    // the C locale, so the decimal point is '.'.
+    const std::string number(rest.substr(0, len));
+    return std::strtod(number.c_str(), nullptr);
 }
 
 std::string Str(double value) {

@@ -1,0 +1,43 @@
+// Kelvoru in a web page: the game's window for the web host, and the embedded pictures
+// for the page to decode before the start.
+#include <memory>
+
+#include "assets/embedded_pictures.h"
+#include "runtime/web/program.h"
+#include "window/frmKelvoru.h"
+
+// Seconds since local midnight, with fractions, from the page: the C library's local
+// time in WebAssembly is always UTC.
+extern "C" __attribute__((import_module("kelvoru"), import_name("seconds_since_midnight"))) double
+page_seconds_since_midnight();
+
+namespace {
+
+class Game final : public rt::web::Program {
+public:
+    Game(const rt::Clock& clock, rt::CommandStarter& shell)
+        : window_(clock, shell, [] { return static_cast<float>(page_seconds_since_midnight()); }) {}
+    rt::Form& form() override { return window_.form(); }
+
+private:
+    kelvoru::frmKelvoru window_;
+};
+
+}  // namespace
+
+std::unique_ptr<rt::web::Program> rt::web::makeProgram(const rt::Clock& clock,
+                                                       rt::CommandStarter& shell) {
+    return std::make_unique<Game>(clock, shell);
+}
+
+// The embedded pictures: how many, and the address and size of each one's bytes.
+extern "C" __attribute__((export_name("kelvoru_picture_count"))) int kelvoru_picture_count() {
+    return static_cast<int>(assets::allPictures().size());
+}
+extern "C" __attribute__((export_name("kelvoru_picture_bytes"))) const unsigned char*
+kelvoru_picture_bytes(int i) {
+    return assets::allPictures()[static_cast<std::size_t>(i)].data;
+}
+extern "C" __attribute__((export_name("kelvoru_picture_size"))) int kelvoru_picture_size(int i) {
+    return static_cast<int>(assets::allPictures()[static_cast<std::size_t>(i)].size);
+}

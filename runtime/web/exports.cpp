@@ -1,0 +1,139 @@
+// The web host's entry points: the functions the page's script calls, each with the
+// page's clock (performance.now()) in ms. One program runs per instance of the module;
+// the page starts it again in a new instance.
+#include <cmath>
+#include <memory>
+
+#include "runtime/host.h"
+#include "runtime/start_command.h"
+#include "runtime/web/page_imports.h"
+#include "runtime/web/program.h"
+#include "runtime/web/web_host.h"
+
+#define KELVORU_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace rt::web {
+
+double PageCommandStarter::Shell(std::string_view commandLine, int) {
+    const std::optional<std::string> address = startAddress(commandLine);
+    if (!address) return 0;
+    return page_open(address->data(), address->size()) ? 1 : 0;
+}
+
+namespace {
+
+// Browsers report a frame every 16.7 ms at 60 Hz: moves between are not drawn.
+constexpr double FrameMs = 1000.0 / 60;
+
+struct Running {
+    ManualClock clock;
+    PageCommandStarter shell;
+    WebHost host;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<Midend> midend;
+};
+
+Running* running = nullptr;
+
+Running& at(double nowMs) {
+    running->clock.set(nowMs);
+    return *running;
+}
+
+PointerAt pointerAt(const Running& r, int x, int y) { return {{x, y}, r.host.place()}; }
+
+// What the host did while carrying out the last answer, told to the midend.
+void tellHostChanges(Running& r) {
+    if (r.host.takeMoved()) r.midend->placed(r.host.place());
+    if (r.host.takeMinimised()) r.midend->minimisedChanged(true);
+}
+
+}  // namespace
+
+}  // namespace rt::web
+
+using namespace rt::web;
+
+// The page is `pageW` x `pageH` device pixels at `scale` device pixels per CSS pixel.
+// 1: started; 0: the page was told why not (page_failed).
+KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double nowMs, double scale, int pageW, int pageH) {
+    if (running) return 0;
+    running = new Running;
+    Running& r = at(nowMs);
+    r.program = makeProgram(r.clock, r.shell);
+    r.midend =
+        std::make_unique<rt::Midend>(r.program->form(), r.host, rt::PixelGeometry::atScale(scale));
+    r.midend->setFrameInterval(FrameMs);
+    const rt::PixelRect page{0, 0, pageW, pageH};
+    r.host.setPage(page, r.midend->geometry().scale());
+    r.host.resize(r.midend->windowRect());
+    page_resize(r.midend->windowRect().w, r.midend->windowRect().h);
+    r.host.placeAt(r.midend->startPlace(page));
+    r.host.takeMoved();
+    if (auto failed = r.midend->start(r.host.place())) {
+        page_failed(failed->what.data(), failed->what.size(), failed->remedy.data(),
+                    failed->remedy.size());
+        return 0;
+    }
+    return 1;
+}
+
+// After each batch of events: how long the page may sleep before calling again, in ms;
+// -1: until its next event; -2: the program has ended.
+KELVORU_EXPORT(kelvoru_answer) double kelvoru_answer(double nowMs) {
+    Running& r = at(nowMs);
+    if (r.midend->ended()) return -2;
+    std::optional<double> wait = r.midend->afterEvents();
+    tellHostChanges(r);
+    if (r.midend->ended()) return -2;
+    return wait ? *wait : -1;
+}
+
+KELVORU_EXPORT(kelvoru_press)
+void kelvoru_press(double nowMs, int button, int shift, int x, int y) {
+    Running& r = at(nowMs);
+    r.midend->press(button, shift, pointerAt(r, x, y));
+}
+
+KELVORU_EXPORT(kelvoru_move) void kelvoru_move(double nowMs, int shift, int x, int y) {
+    Running& r = at(nowMs);
+    r.midend->move(shift, pointerAt(r, x, y));
+}
+
+KELVORU_EXPORT(kelvoru_release)
+void kelvoru_release(double nowMs, int button, int shift, int x, int y) {
+    Running& r = at(nowMs);
+    r.midend->release(button, shift, pointerAt(r, x, y));
+}
+
+// The browser took the pointer away while a button was held.
+KELVORU_EXPORT(kelvoru_capture_lost) void kelvoru_capture_lost(double nowMs) {
+    at(nowMs).midend->captureLost();
+}
+
+// The task bar's button showed the window again.
+KELVORU_EXPORT(kelvoru_restored) void kelvoru_restored(double nowMs) {
+    Running& r = at(nowMs);
+    r.midend->minimisedChanged(false);
+    r.midend->exposed();
+}
+
+// The page changed size, or its device pixels did (the browser's zoom, another
+// monitor): the window keeps its place in CSS pixels and is drawn again at the scale.
+KELVORU_EXPORT(kelvoru_page_changed)
+void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH) {
+    Running& r = at(nowMs);
+    const double before = r.midend->geometry().scale();
+    r.midend->setScale(scale);
+    const double after = r.midend->geometry().scale();
+    r.host.setPage({0, 0, pageW, pageH}, after);
+    const rt::PixelRect size = r.midend->windowRect();
+    r.host.resize(size);
+    if (after != before) page_resize(size.w, size.h);
+    const rt::PixelPoint was = r.host.place();
+    r.host.placeAt({static_cast<int>(std::lround(was.x * after / before)),
+                    static_cast<int>(std::lround(was.y * after / before))});
+    r.host.takeMoved();
+    r.midend->placed(r.host.place());
+    r.midend->exposed();
+}

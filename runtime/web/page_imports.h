@@ -1,0 +1,53 @@
+// What the page's script does for the web host: the functions the WebAssembly module
+// imports from it (module "kelvoru"). Pictures are named by the address of their
+// bytes in the module's memory, which the page decoded before the start; places and
+// sizes are in the canvas's pixels (device pixels), colours as red, green and blue.
+#pragma once
+
+#include <cstddef>
+
+#define KELVORU_PAGE_IMPORT(name) __attribute__((import_module("kelvoru"), import_name(#name)))
+
+extern "C" {
+
+// Drawing on the window's canvas. Everything drawn until page_unclip stays inside the
+// rectangle of page_clip.
+KELVORU_PAGE_IMPORT(clip) void page_clip(int x, int y, int w, int h);
+KELVORU_PAGE_IMPORT(unclip) void page_unclip();
+KELVORU_PAGE_IMPORT(fill) void page_fill(int x, int y, int w, int h, int r, int g, int b);
+// The picture scaled first to fitted and then to drawn pixels (the smooth filter or
+// whole pixels), drawn from (x, y); its transparent pixels leave what is beneath.
+KELVORU_PAGE_IMPORT(picture)
+void page_picture(const unsigned char* bytes, int x, int y, int fittedW, int fittedH, int drawnW,
+                  int drawnH, int smooth);
+// The picture's width * 65536 + height, as the browser decoded it; 0 if it could not.
+KELVORU_PAGE_IMPORT(picture_size) int page_picture_size(const unsigned char* bytes);
+// UTF-8 text broken into lines to fit `w`, drawn from the top of the rectangle in the
+// face the page serves for the named font (the first of its substitutes that has
+// every character), at `sizePixels` per em.
+KELVORU_PAGE_IMPORT(text)
+void page_text(const char* text, std::size_t textLength, const char* fontName,
+               std::size_t fontNameLength, int sizePixels, int bold, int underline, int x, int y,
+               int w, int h, int centred, int r, int g, int b);
+// Whether a face the page serves for the named font has every character of the text.
+KELVORU_PAGE_IMPORT(text_covered)
+int page_text_covered(const char* text, std::size_t textLength, const char* fontName,
+                      std::size_t fontNameLength, int bold);
+
+// The window: made at the size given, placed with its top-left corner at (x, y) of the
+// page, shown, hidden in the task bar, given its icon.
+KELVORU_PAGE_IMPORT(resize) void page_resize(int w, int h);
+KELVORU_PAGE_IMPORT(place) void page_place(int x, int y);
+KELVORU_PAGE_IMPORT(show) void page_show();
+KELVORU_PAGE_IMPORT(minimise) void page_minimise();
+KELVORU_PAGE_IMPORT(set_icon) void page_set_icon(const unsigned char* bytes, std::size_t size);
+// Every pointer event to the window while on; off lets go.
+KELVORU_PAGE_IMPORT(capture) void page_capture(int on);
+// Opens the address in a new tab, apart from this one (noopener); 0 if the browser
+// refused.
+KELVORU_PAGE_IMPORT(open) int page_open(const char* address, std::size_t length);
+// The program could not start: what failed and what to do, shown on the page.
+KELVORU_PAGE_IMPORT(failed)
+void page_failed(const char* what, std::size_t whatLength, const char* remedy,
+                 std::size_t remedyLength);
+}

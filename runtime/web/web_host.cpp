@@ -1,0 +1,137 @@
+// The web host: the draw list executed on the page's canvas, the window placed in the
+// page.
+#include "runtime/web/web_host.h"
+
+#include <cmath>
+
+#include "runtime/web/page_bounds.h"
+#include "runtime/web/page_imports.h"
+
+namespace rt::web {
+namespace {
+
+void fill(const PixelRect& r, Color c) {
+    if (!r.empty()) page_fill(r.x, r.y, r.w, r.h, c.r, c.g, c.b);
+}
+
+// Top and left lines in one colour, then bottom and right in another over the corners.
+void bevel(const PixelRect& r, int width, Color topLeft, Color bottomRight) {
+    if (r.empty()) return;
+    fill({r.x, r.y, r.w - width, width}, topLeft);
+    fill({r.x, r.y, width, r.h - width}, topLeft);
+    fill({r.x, r.bottom() - width, r.w, width}, bottomRight);
+    fill({r.right() - width, r.y, width, r.h}, bottomRight);
+}
+
+PixelSize naturalSize(const Picture& p) {
+    const int packed = page_picture_size(p.bytes().data());
+    return {packed >> 16, packed & 0xFFFF};
+}
+
+void execute(const FillCommand& c) { fill(c.rect, c.color); }
+
+void execute(const PictureCommand& c) {
+    const PixelSize natural = naturalSize(c.picture);
+    const PictureSizes sizes = pictureSizes(c, natural);
+    if (sizes.drawn.w <= 0 || sizes.drawn.h <= 0) return;
+    page_picture(c.picture.bytes().data(), c.rect.x, c.rect.y, sizes.fitted.w, sizes.fitted.h,
+                 sizes.drawn.w, sizes.drawn.h, c.filter == PictureFilter::Smooth);
+}
+
+// Greyed text is embossed: a highlight copy `reliefPixels` down and right, the
+// shadow-grey text over it.
+void execute(const TextCommand& c) {
+    struct Pass {
+        int offset;
+        Color color;
+    };
+    const Pass normal[] = {{0, c.color}};
+    const Pass greyed[] = {{c.reliefPixels, SystemColor::Highlight},
+                           {0, SystemColor::ButtonShadow}};
+    const std::span<const Pass> passes =
+        c.greyed ? std::span<const Pass>(greyed) : std::span<const Pass>(normal);
+    for (const Pass& pass : passes) {
+        page_text(c.text.data(), c.text.size(), c.font.name.data(), c.font.name.size(),
+                  c.sizePixels, c.font.bold, c.font.underline, c.rect.x + pass.offset,
+                  c.rect.y + pass.offset, c.rect.w, c.rect.h, c.alignment == Alignment::Center,
+                  pass.color.r, pass.color.g, pass.color.b);
+    }
+}
+
+void execute(const BorderCommand& c) {
+    const int w = std::max(1, c.linePixels);
+    switch (c.style) {
+        case Border::None:
+            return;
+        case Border::Single:
+            bevel(c.rect, w, SystemColor::WindowFrame, SystemColor::WindowFrame);
+            return;
+        case Border::Sunken:
+            bevel(c.rect, w, SystemColor::ButtonShadow, SystemColor::Highlight);
+            bevel(c.rect.inset(w), w, SystemColor::DarkShadow, SystemColor::ButtonFace);
+            return;
+    }
+}
+
+}  // namespace
+
+void WebHost::setPage(PixelRect page, double scale) {
+    page_ = page;
+    scale_ = scale;
+}
+
+void WebHost::placeAt(PixelPoint topLeft) {
+    const auto kept = [this](int cssPixels) {
+        return static_cast<int>(std::lround(cssPixels * scale_));
+    };
+    const PixelPoint to =
+        keptInPage(topLeft, size_.w, size_.h, page_, kept(KeptInPageWide), kept(KeptInPageHigh));
+    page_place(to.x, to.y);
+    if (to != place_) moved_ = true;
+    place_ = to;
+}
+
+std::optional<Failure> WebHost::checkPicture(const Picture& p) {
+    if (naturalSize(p).w > 0) return std::nullopt;
+    return Failure{"the browser cannot decode the picture " + p.name(),
+                   "open the game in a browser that shows BMP, ICO and JPEG pictures"};
+}
+
+std::optional<Failure> WebHost::checkText(const Font& font, int, const std::string& text) {
+    if (page_text_covered(text.data(), text.size(), font.name.data(), font.name.size(),
+                          font.bold)) {
+        return std::nullopt;
+    }
+    return Failure{"no font of the page has every character of \"" + text + "\" in " + font.name +
+                       (font.bold ? " bold" : ""),
+                   "build the site again with scripts/build_site.sh"};
+}
+
+void WebHost::setIcon(const Picture& icon) {
+    page_set_icon(icon.bytes().data(), icon.bytes().size());
+}
+
+void WebHost::show() { page_show(); }
+
+void WebHost::captureMouse(bool on) { page_capture(on); }
+
+void WebHost::moveTo(PixelPoint topLeft) { placeAt(topLeft); }
+
+void WebHost::minimise() {
+    page_minimise();
+    minimised_ = true;
+}
+
+void WebHost::draw(const DrawList& list, std::span<const PixelRect> damage) {
+    for (const PixelRect& area : damage) {
+        for (const DrawCommand& command : list) {
+            const PixelRect clip = intersect(bounds(command), area);
+            if (clip.empty()) continue;
+            page_clip(clip.x, clip.y, clip.w, clip.h);
+            std::visit([](const auto& c) { execute(c); }, command);
+            page_unclip();
+        }
+    }
+}
+
+}  // namespace rt::web
