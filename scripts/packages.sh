@@ -23,6 +23,15 @@ TEST_PACKAGES=(
   # The Windows executable, cross-built and tested under Wine.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )
+# The web site (scripts/build_site.sh): WebAssembly with clang, wasi-libc and libc++ for
+# wasm32; the fonts subset with fonttools (WOFF2 with brotli). Its tests and figures
+# drive Debian's Chromium through the DevTools protocol.
+WEB_PACKAGES=(
+  clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-liberation2 fonts-comic-neue
+)
+WEB_TEST_PACKAGES=(chromium python3-websocket imagemagick)
+
 # The desktop benchmark (bench/run.sh): its private X server and the X extensions its
 # probes watch and click through.
 BENCH_PACKAGES=(
