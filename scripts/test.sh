@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything three times and runs every test suite in
 # each build: once with assert() kept, once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and cross-built for Windows, under Wine.
+# UndefinedBehaviorSanitizer, and cross-built for Windows, under Wine; and the web site,
+# in Chromium.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 # assert() kept in every build; the picture generator for the test that redraws assets/.
 TESTING=(-DBUILD_TESTING=ON -DKELVORU_ASSERTS=ON)
 configure_and_build "$ROOT/build" "${TESTING[@]}" -DKELVORU_PICTURE_TOOLS=ON
@@ -14,9 +15,12 @@ configure_and_build "$ROOT/build-sanitize" "${TESTING[@]}" -DKELVORU_PICTURE_TOO
 # The Windows executable and its tests under Wine; the Linux build draws the reference.
 configure_and_build "$ROOT/build-windows" "${TESTING[@]}" \
     --toolchain "$ROOT/cmake/mingw-w64-x86_64.cmake" -DKELVORU_LINUX_BUILD="$ROOT/build"
+# The web site, played in Chromium; the Linux build draws the reference.
+configure_and_build "$ROOT/build-web" -DBUILD_TESTING=ON --toolchain "$ROOT/cmake/wasm32-wasi.cmake" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVORU_LINUX_BUILD="$ROOT/build"
 # --timeout is a backstop only: every test sets its own.
 status=0
-for build in build build-sanitize build-windows; do
+for build in build build-sanitize build-windows build-web; do
   echo "== tests in $build"
   ctest --test-dir "$ROOT/$build" --output-on-failure --timeout 300 -j"$(nproc)" || status=1
 done

@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""The game's site in Chromium, used as a person would: one scenario per run.
+
+    scenarios.py SCENARIO [--scale S]
+
+KELVORU_SITE names the site's folder; KELVORU_RENDER_START the Linux build's
+kelvoru_render_start, which draws the reference start screen. Places are pixels of the
+window's 96-dpi layout (the play area's inner corner at (1, 17)), which are CSS pixels
+of the page; at a device pixel ratio S the screen's pixels are S times as many.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+WIDTH, HEIGHT = 246, 248
+ADDRESS = "https://olm-software.ru"
+# The page's own texts.
+ENDED_TEXT = "Игра закрыта."
+AGAIN_TEXT = "Запустить снова"
+
+# Window pixels of the controls a person presses.
+NEW = (29, 205)
+ABOUT = (217, 205)
+CLOSE = (231, 8)
+MINIMISE = (212, 8)
+URL = (63, 209)
+BACK = (129, 229)
+DRAG_FROM = {"strip": (150, 8), "title": (30, 8), "play-area": (230, 150)}
+
+# Labels shown at start, as (container's inner origin in window pixels, Left, Top,
+# Width, Height in twips, border pixels): only their inner area holds text.
+TEXT_AREAS = [
+    ((1, 1), 240, 0, 645, 255, 0),  # lblVer
+    ((1, 17), 120, 2640, 615, 375, 0),  # cmd1
+    ((1, 17), 2880, 2640, 735, 375, 0),  # Label1
+    ((1, 17), 30, 3120, 3585, 255, 2),  # lblStatus, whose sunken edge is compared
+    ((1, 17), 120, 720, 495, 375, 0),  # lblNPiop
+    ((1, 17), 2880, 720, 735, 375, 0),  # lblNComp
+    ((1, 17), 0, 1080, 705, 615, 0),  # lbl1
+    ((1, 17), 2910, 1080, 825, 615, 0),  # lbl2
+]
+# Text is drawn by two font engines, FreeType through SDL_ttf for the reference and
+# Skia in Chromium, from the same font files at the same pixel size and baseline:
+# their antialiasing and hinting differ at the glyphs' edges. Inside the labels' text
+# areas at most TEXT_PIXELS_DIFFERING of the pixels may differ by more than
+# TEXT_CHANNEL_SLACK in a channel; everywhere else every pixel is equal.
+TEXT_CHANNEL_SLACK = 64
+TEXT_PIXELS_DIFFERING = 0.06
+
+
+def fail(message):
+    print(f"FAIL: {message}")
+    sys.exit(1)
+
+
+def note(message):
+    print(message, flush=True)
+
+
+class Game:
+    """The site served, Chromium at the scale, and the page open and its window shown."""
+
+    def __init__(self, scale):
+        self.scale = scale
+        self.server = browser.SiteServer(os.environ["KELVORU_SITE"])
+        self.chromium = browser.Browser(scale=scale)
+        self.tab = self.chromium.open(self.server.url)
+        self.tab.wait_for("window.kelvoruPage && kelvoruPage.state === 'shown'")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.chromium.close()
+        self.server.close()
+
+    def js(self, expression):
+        return self.tab.evaluate(expression)
+
+    def window(self):
+        """The window's (left, top, width, height) in CSS pixels, or None."""
+        return self.js("""(() => { const c = document.getElementById('window');
+            if (!c || c.hidden) return null; const r = c.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height]; })()""")
+
+    def device_place(self):
+        left, top, _, _ = self.window()
+        return round(left * self.scale), round(top * self.scale)
+
+    def at(self, point):
+        left, top, _, _ = self.window()
+        return left + point[0], top + point[1]
+
+    def click_in_window(self, point):
+        self.tab.click(*self.at(point))
+
+    def shot(self, x=0, y=0, w=WIDTH, h=HEIGHT):
+        """The window's pixels from (x, y), w x h window pixels, at the device's pixels."""
+        left, top, _, _ = self.window()
+        return self.tab.screenshot(left + x, top + y, w, h)[2]
+
+    def board(self):
+        """Nine letters, row by row: b the player's ball, x the computer's cross, . empty.
+        A cell's middle is black on the cross and pale yellow-green on the ball."""
+        rows = self.shot(57, 65, 138, 144)
+        s = ""
+        for i in range(9):
+            mx, my = 75 + 46 * (i % 3) - 57, 83 + 48 * (i // 3) - 65
+            r, g, b = rows[my * self.scale][mx * self.scale]
+            s += "x" if r < 60 and g < 60 and b < 60 else \
+                "b" if r > 150 and g > 150 and b < 170 else "."
+        return s
+
+    def count_like(self, rect, condition):
+        rows = self.shot(*rect)
+        return sum(1 for row in rows for p in row if condition(*p))
+
+    def new_is_live(self):
+        return self.count_like((9, 193, 41, 25),
+                               lambda r, g, b: r > 220 and 90 < g < 170 and b > 220) > 20
+
+    def about_shown(self):
+        return self.count_like((33, 201, 177, 17),
+                               lambda r, g, b: 100 < r < 160 and 100 < g < 160 and b > 230) > 20 \
+            and self.count_like((97, 217, 65, 25),
+                                lambda r, g, b: 170 < r < 215 and g > 240 and 170 < b < 215) > 20
+
+    def wait_until(self, seconds, condition):
+        deadline = time.monotonic() + seconds
+        while True:
+            if condition():
+                return True
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.03)
+
+    def drag(self, point, steps, release=True):
+        """Presses at a window point and moves by each (dx, dy) of `steps` in turn."""
+        x, y = self.at(point)
+        self.tab.mouse("mouseMoved", x, y)
+        self.tab.mouse("mousePressed", x, y, "left", 1)
+        for dx, dy in steps:
+            x, y = x + dx, y + dy
+            self.tab.mouse("mouseMoved", x, y, "left", 1)
+        if release:
+            self.tab.mouse("mouseReleased", x, y, "left", 0)
+        return x, y
+
+
+def reference(scale):
+    out = os.path.join(tempfile.mkdtemp(prefix="kelvoru-ref-"), "reference.png")
+    subprocess.run([os.environ["KELVORU_RENDER_START"], out, str(scale)], check=True)
+    with open(out, "rb") as f:
+        return browser.decode_png(f.read())
+
+
+def px(twips):
+    return int(twips / 15 + 0.5)
+
+
+def text_rects(scale):
+    rects = []
+    for (ox, oy), left, top, w, h, border in TEXT_AREAS:
+        rects.append(tuple(v * scale for v in (
+            ox + px(left) + border, oy + px(top) + border,
+            ox + px(left + w) - border, oy + px(top + h) - border)))
+    return rects
+
+
+# ---- Scenarios
+
+
+def start_screen(game):
+    """The window centred in the page at 246 x 248 CSS pixels, drawn at the device's
+    pixels as the Linux build draws it; the page stores nothing and asks for nothing
+    beyond its own files."""
+    s = game.scale
+    left, top, w, h = game.window()
+    page_w, page_h = game.js("[innerWidth, innerHeight]")
+    canvas = game.js("[document.getElementById('window').width, document.getElementById('window').height]")
+    note(f"window at {left},{top}, {w} x {h} CSS px, canvas {canvas[0]} x {canvas[1]}, page {page_w} x {page_h}")
+    if (w, h) != (WIDTH, HEIGHT) or canvas != [WIDTH * s, HEIGHT * s]:
+        fail(f"the window is {w} x {h} CSS px drawn at {canvas}")
+    ex, ey = (page_w * s - WIDTH * s) // 2, (page_h * s - HEIGHT * s) // 2
+    if game.device_place() != (ex, ey):
+        fail(f"the window at {game.device_place()} is not centred at {(ex, ey)}")
+    if game.js("document.title") != "Kelvoru":
+        fail("the page's title is " + game.js("document.title"))
+
+    shot = game.shot()
+    ref_w, ref_h, ref = reference(s)
+    if (ref_w, ref_h) != (WIDTH * s, HEIGHT * s) or len(shot) != ref_h or len(shot[0]) != ref_w:
+        fail(f"the screenshot is {len(shot[0])} x {len(shot)}, the reference {ref_w} x {ref_h}")
+    rects = text_rects(s)
+    exact = exact_bad = text = text_bad = worst_text = 0
+    for y in range(ref_h):
+        for x in range(ref_w):
+            a, b = shot[y][x], ref[y][x]
+            d = max(abs(p - q) for p, q in zip(a, b))
+            if any(x0 <= x < x1 and y0 <= y < y1 for x0, y0, x1, y1 in rects):
+                text += 1
+                worst_text = max(worst_text, d)
+                text_bad += d > TEXT_CHANNEL_SLACK
+            else:
+                exact += 1
+                if d:
+                    exact_bad += 1
+                    if exact_bad <= 10:
+                        note(f"  ({x}, {y}): {a} where the reference has {b}")
+    share = text_bad / text
+    note(f"{exact} pixels compared exactly, {exact_bad} differ; {text} pixels of text, "
+         f"{text_bad} ({100 * share:.2f} %) beyond {TEXT_CHANNEL_SLACK}, largest difference "
+         f"{worst_text}")
+    if exact_bad:
+        fail("pixels outside the text differ from the Linux reference")
+    if share > TEXT_PIXELS_DIFFERING:
+        fail(f"more than {100 * TEXT_PIXELS_DIFFERING:.0f} % of the text's pixels differ")
+    missing = game.js("kelvoruPage.missingFaces")
+    if missing:
+        fail(f"texts drawn with no face: {missing}")
+
+    nothing_stored(game)
+    asked = sorted({path for path, _ in game.server.requests})
+    note(f"requests: {' '.join(asked)}")
+    resources = game.js("performance.getEntriesByType('resource').map(e => e.name)")
+    foreign = [r for r in resources if not r.startswith(game.server.url)]
+    if foreign:
+        fail(f"the page asked for {foreign}")
+
+
+def play(game):
+    """A match: the ball at once and the computer's cross about a second later; a game
+    played to its end turns "New" live; "New" clears the board and the computer opens."""
+    if not game.wait_until(3, lambda: game.board() == "........."):
+        fail(f"the board starts as {game.board()}")
+    if game.new_is_live():
+        fail('"New" is live at start')
+    scores_before = game.shot(1, 89, 246, 41)
+
+    clicked = time.monotonic()
+    game.click_in_window(cell_middle(4))
+    if not game.wait_until(1, lambda: game.board() == "....b...."):
+        fail(f"right after the click the board is {game.board()}")
+    looked = (time.monotonic() - clicked) * 1000
+    note(f"the ball showed within {looked:.0f} ms")
+    if not game.wait_until(3, lambda: "x" in game.board()):
+        fail(f"no cross within 3 s; the board is {game.board()}")
+    answered = (time.monotonic() - clicked) * 1000
+    note(f"the computer answered after about {answered:.0f} ms")
+    if answered < 800:
+        fail(f"the cross came after only {answered:.0f} ms")
+    board = game.board()
+    if (board.count("x"), board.count("b")) != (1, 1):
+        fail(f"the board is {board}")
+
+    # Play on, always the first empty cell, until "New" turns live.
+    for _ in range(4):
+        if game.new_is_live():
+            break
+        board = game.board()
+        game.click_in_window(cell_middle(board.index(".")))
+        crosses = board.count("x")
+        game.wait_until(3, lambda: game.board().count("x") > crosses or game.new_is_live())
+        time.sleep(0.1)
+    if not game.wait_until(3, game.new_is_live):
+        fail(f"the game did not end: the board is {game.board()}")
+    board = game.board()
+    note(f"game 1 ended as {board}")
+    if game.shot(1, 89, 246, 41) == scores_before and "." in board:
+        fail("the game ended with no score change")
+
+    game.click_in_window(NEW)
+    time.sleep(0.3)
+    if game.board() != ".........":
+        fail(f'after "New" the board is {game.board()}')
+    if game.new_is_live():
+        fail('"New" stays live during the game')
+    if not game.wait_until(3, lambda: "x" in game.board()):
+        fail("the computer did not open game 2")
+    board = game.board()
+    if (board.count("x"), board.count("b")) != (1, 0):
+        fail(f"game 2 opened as {board}")
+    note(f"the computer opened game 2: {board}")
+    nothing_stored(game)
+
+
+def nothing_stored(game):
+    stored = game.js("""(async () => [document.cookie, localStorage.length,
+        sessionStorage.length, (await indexedDB.databases()).length,
+        (await caches.keys()).length])()""")
+    if stored != ["", 0, 0, 0, 0]:
+        fail(f"the page stores something: cookies, storage, databases, caches = {stored}")
+
+
+def cell_middle(i):
+    return 75 + 46 * (i % 3), 83 + 48 * (i // 3)
+
+
+SCENARIOS = {
+    "start_screen": start_screen,
+    "play": play,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--scale", type=int, default=1)
+    args = parser.parse_args()
+    with Game(args.scale) as game:
+        SCENARIOS[args.scenario](game)
+    note("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
