@@ -203,6 +203,14 @@ class Browser:
             return [e["params"]["targetInfo"] for e in self.events
                     if e.get("method") == "Target.targetCreated"]
 
+    def target_info(self, target_id):
+        """What the browser last said of a tab."""
+        with self._lock:
+            infos = [e["params"]["targetInfo"] for e in self.events
+                     if e.get("method") in ("Target.targetCreated", "Target.targetInfoChanged")
+                     and e["params"]["targetInfo"]["targetId"] == target_id]
+        return infos[-1] if infos else None
+
     def close(self):
         try:
             self.send("Browser.close")

@@ -298,6 +298,177 @@ def nothing_stored(game):
         fail(f"the page stores something: cookies, storage, databases, caches = {stored}")
 
 
+def about(game):
+    """"About" flies the play area apart into the about screen; the address opens in a
+    new tab of its own, exactly the maker's, and the game's tab stays; "Назад" brings
+    the board home."""
+    board_before = game.shot(51, 59, 142, 147)
+    label_before = game.shot(193, 193, 49, 25)
+    clicked = time.monotonic()
+    game.click_in_window(ABOUT)
+    if game.about_shown():
+        fail("the about screen showed before the flight")
+    if not game.wait_until(5, game.about_shown):
+        fail("no about screen after the flight")
+    note(f"the about screen showed after about {(time.monotonic() - clicked) * 1000:.0f} ms")
+
+    # Cells are covered now: a click where cell 4 was does nothing.
+    game.click_in_window(cell_middle(4))
+    time.sleep(0.2)
+
+    page_url = game.js("location.href")
+    tabs_before = len(game.chromium.targets_created())
+    game.click_in_window(URL)
+    if not game.wait_until(3, lambda: len(game.chromium.targets_created()) > tabs_before):
+        fail("no new tab for the address")
+    created = game.chromium.targets_created()[tabs_before:]
+    # A tab is created blank and then says where it goes.
+    game.wait_until(3, lambda: all(game.chromium.target_info(t["targetId"])["url"]
+                                   for t in created))
+    opened = [game.chromium.target_info(t["targetId"]) for t in created]
+    urls = [t["url"] for t in opened]
+    note(f"opened: {opened}")
+    if len(opened) != 1 or opened[0]["type"] != "page" or urls[0] not in (ADDRESS, ADDRESS + "/"):
+        fail(f"the click opened {urls}")
+    if opened[0].get("canAccessOpener"):
+        fail("the new tab can reach the game's tab")
+    game.chromium.send("Target.closeTarget", targetId=opened[0]["targetId"])
+    if game.js("location.href") != page_url or game.js("window.opener") is not None:
+        fail("the game's tab went elsewhere")
+    if not game.about_shown():
+        fail("the about screen went away after the address was clicked")
+    note(f"the address opened in a new tab: {urls[0]}")
+
+    game.click_in_window(BACK)
+    time.sleep(0.15)
+    if game.about_shown():
+        fail('the about labels stayed after "Назад"')
+    if not game.wait_until(5, lambda: game.shot(51, 59, 142, 147) == board_before and
+                           game.shot(193, 193, 49, 25) == label_before):
+        fail("the board did not come home unchanged")
+    note(f"the board is home, and empty: {game.board()}")
+    game.click_in_window(cell_middle(0))
+    if not game.wait_until(1, lambda: game.board() == "b........"):
+        fail(f"after the flight a click on cell 0 gives {game.board()}")
+
+
+def drag(game):
+    """Dragging by the title strip, the title and a bare spot of the play area follows
+    the pointer exactly, a burst of small moves as far as the pointer went, and the
+    point pressed stays under the pointer; the window goes partly out of the page, as
+    far as a piece stays in reach, and is played where it lands."""
+    s = game.scale
+    page_w, page_h = game.js("[innerWidth, innerHeight]")
+    for surface, point in DRAG_FROM.items():
+        x0, y0 = game.device_place()
+        px, py = game.drag(point, [(3, 2)] * 50 + [(-1, 1)] * 50)
+        x1, y1 = game.device_place()
+        note(f"by the {surface}: moved from {x0},{y0} to {x1},{y1}")
+        if (x1 - x0, y1 - y0) != (100 * s, 150 * s):
+            fail(f"dragged by the {surface}, the window moved by {x1 - x0},{y1 - y0}, "
+                 f"not {100 * s},{150 * s}")
+        game.drag(point, [(-4, -6)] * 25)
+        if game.device_place() != (x0, y0):
+            fail(f"dragged back by the {surface}, the window is at {game.device_place()}")
+
+    # Partly out past each edge: as far as asked while a piece stays in the page.
+    left, top, _, _ = game.window()
+    game.drag(DRAG_FROM["strip"], [(-10, -5)] * 40)
+    want = (left - 400, top - 200)
+    lx, ly = game.window()[:2]
+    note(f"towards the top-left corner: at {lx},{ly} CSS px")
+    expect = (max(want[0], 32 - WIDTH), max(want[1], 16 - HEIGHT))
+    if (lx, ly) != expect or lx >= 0 or ly >= 0:
+        fail(f"dragged past the top-left corner, the window is at {lx},{ly}, not {expect}")
+    game.drag(DRAG_FROM["play-area"], [(20, 10)] * 60)
+    rx, ry = game.window()[:2]
+    note(f"towards the bottom-right corner: at {rx},{ry} CSS px")
+    expect = (min(lx + 1200, page_w - 32), min(ly + 600, page_h - 16))
+    if (rx, ry) != expect:
+        fail(f"dragged past the bottom-right corner, the window is at {rx},{ry}, not {expect}")
+
+    # Partly out at the right, and played there.
+    # Only the title's end is in the page now.
+    game.drag(DRAG_FROM["title"], [(-5, -5)] * 40)
+    x, y = game.window()[:2]
+    note(f"partly out at the right: at {x},{y} CSS px")
+    if not x + WIDTH > page_w > x + cell_middle(0)[0]:
+        fail(f"the window at {x},{y} is not partly out of the page at the right")
+    game.click_in_window(cell_middle(0))
+    if not game.wait_until(1, lambda: game.board().startswith("b")):
+        fail(f"a click after the drags gives {game.board()}")
+
+
+def minimise(game):
+    """The minimise button hides the window to a button at the page's bottom edge with
+    the face icon and "Kelvoru"; the button shows it again where it was."""
+    place = game.window()
+    board_before = game.shot(51, 59, 142, 147)
+    game.click_in_window(MINIMISE)
+    game.tab.wait_for("kelvoruPage.state === 'minimised'", 3)
+    if game.window() is not None:
+        fail("the window still shows")
+    button = game.js("""(() => { const b = document.getElementById('restore');
+        const r = b.getBoundingClientRect(); const i = document.getElementById('task-icon');
+        return [r.left, r.top, r.width, r.height, b.textContent.trim(), i.naturalWidth,
+                innerHeight, getComputedStyle(document.getElementById('taskbar')).display]; })()""")
+    note(f"the task bar's button: {button}")
+    bx, by, bw, bh, text, icon_width, page_h, shown = button
+    if text != "Kelvoru" or icon_width == 0 or shown == "none":
+        fail(f"the task bar's button shows {text!r} with an icon {icon_width} px wide")
+    if not page_h - 40 <= by and by + bh <= page_h:
+        fail(f"the button at {by}..{by + bh} is not at the page's bottom edge {page_h}")
+    icon = game.tab.screenshot(bx, by, 30, bh)[2]
+    if sum(1 for row in icon for r, g, b in row if b > 200 and r < 80 and g < 80) < 10:
+        fail("the task bar's button shows no face")
+    time.sleep(0.3)
+    game.tab.click(bx + bw / 2, by + bh / 2)
+    game.tab.wait_for("kelvoruPage.state === 'shown'", 3)
+    if game.window() != place:
+        fail(f"restored at {game.window()}, not {place}")
+    if not game.wait_until(2, lambda: game.shot(51, 59, 142, 147) == board_before):
+        fail("the restored window does not show the board as before")
+    if game.js("getComputedStyle(document.getElementById('taskbar')).display") != "none":
+        fail("the task bar's button stays")
+    game.click_in_window(cell_middle(8))
+    if not game.wait_until(1, lambda: game.board().endswith("b")):
+        fail(f"after the restore a click on cell 8 gives {game.board()}")
+
+
+def close(game):
+    """The close button ends the program: the page says so and offers to start again,
+    which starts a new program, centred, with an empty board."""
+    start = game.window()
+    game.drag(DRAG_FROM["strip"], [(5, 5)] * 10)
+    game.click_in_window(cell_middle(4))
+    game.wait_until(1, lambda: game.board() == "....b....")
+    game.click_in_window(CLOSE)
+    game.tab.wait_for("kelvoruPage.state === 'ended'", 3)
+    if game.js("document.getElementById('window')") is not None:
+        fail("the window is still in the page")
+    said = game.js("""[document.getElementById('message-text').textContent,
+        document.getElementById('again').textContent,
+        getComputedStyle(document.getElementById('message')).display,
+        getComputedStyle(document.getElementById('again')).display]""")
+    note(f"the page says: {said}")
+    if said[:2] != [ENDED_TEXT, AGAIN_TEXT] or "none" in said[2:]:
+        fail(f"the page says {said}")
+    calls = game.js("kelvoruPage.answers")
+    time.sleep(1.5)
+    if game.js("kelvoruPage.answers") != calls:
+        fail("the ended program still runs")
+    x, y, w, h = game.js("""(() => { const r = document.getElementById('again')
+        .getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()""")
+    game.tab.click(x + w / 2, y + h / 2)
+    game.tab.wait_for("kelvoruPage.state === 'shown'", 3)
+    if game.window() != start:
+        fail(f"started again at {game.window()}, not at {start}")
+    if not game.wait_until(2, lambda: game.board() == "........."):
+        fail(f"started again with the board {game.board()}")
+    if game.js("getComputedStyle(document.getElementById('message')).display") != "none":
+        fail("the message stays")
+
+
 def cell_middle(i):
     return 75 + 46 * (i % 3), 83 + 48 * (i // 3)
 
@@ -305,6 +476,10 @@ def cell_middle(i):
 SCENARIOS = {
     "start_screen": start_screen,
     "play": play,
+    "about": about,
+    "drag": drag,
+    "minimise": minimise,
+    "close": close,
 }
 
 
