@@ -32,8 +32,8 @@
   const messageText = document.getElementById('message-text');
   const again = document.getElementById('again');
 
-  // What the tests and the benchmark read: how often the game was called, and any
-  // text drawn with no face for it.
+  // What the tests and the benchmark read: how often the game was called, when the
+  // window first showed (ms from the navigation), and any text drawn with no face.
   const page = { state: 'loading', calls: 0, answers: 0, missingFaces: [] };
   window.kelvoruPage = page;
 
@@ -279,6 +279,7 @@
         show() {
           canvas.hidden = false;
           page.state = 'shown';
+          if (page.firstShownMs === undefined) page.firstShownMs = performance.now();
         },
         minimise() {
           canvas.hidden = true;
