@@ -7,8 +7,8 @@ namespace rt::web {
 namespace {
 
 // A place along one axis: from the window's far edge `kept` inside the page's start
-// to its near edge `kept` inside the page's end. A page too small for both keeps the
-// window's start in reach.
+// to its near edge `kept` inside the page's end. In a page smaller than the piece kept,
+// the piece covers the page.
 int keptOnAxis(int wanted, int size, int pageStart, int pageSize, int kept) {
     kept = std::min(kept, size);
     const int lowest = pageStart + kept - size;

@@ -193,6 +193,20 @@ def start_screen(game):
     if game.js("document.title") != "Kelvoru":
         fail("the page's title is " + game.js("document.title"))
 
+    matches_reference(game)
+    nothing_stored(game)
+    asked = sorted({path for path, _ in game.server.requests})
+    note(f"requests: {' '.join(asked)}")
+    resources = game.js("performance.getEntriesByType('resource').map(e => e.name)")
+    foreign = [r for r in resources if not r.startswith(game.server.url)]
+    if foreign:
+        fail(f"the page asked for {foreign}")
+
+
+def matches_reference(game):
+    """The window shows the Linux build's start screen at the scale: every pixel equal
+    outside the text, the text within its bound."""
+    s = game.scale
     shot = game.shot()
     ref_w, ref_h, ref = reference(s)
     if (ref_w, ref_h) != (WIDTH * s, HEIGHT * s) or len(shot) != ref_h or len(shot[0]) != ref_w:
@@ -225,13 +239,25 @@ def start_screen(game):
     if missing:
         fail(f"texts drawn with no face: {missing}")
 
-    nothing_stored(game)
-    asked = sorted({path for path, _ in game.server.requests})
-    note(f"requests: {' '.join(asked)}")
-    resources = game.js("performance.getEntriesByType('resource').map(e => e.name)")
-    foreign = [r for r in resources if not r.startswith(game.server.url)]
-    if foreign:
-        fail(f"the page asked for {foreign}")
+
+def ratio_change(game):
+    """The device pixel ratio changes while the game runs (the browser zoomed, the tab
+    moved to a denser screen): the window keeps its place and size in CSS pixels and is
+    drawn again at the new ratio, as the Linux build draws it there."""
+    game.drag(DRAG_FROM["strip"], [(5, 3)] * 10)
+    before = game.window()
+    game.tab.send("Emulation.setDeviceMetricsOverride", width=0, height=0,
+                  deviceScaleFactor=2, mobile=False)
+    game.scale = 2
+    # The page hears of the change with the next frame it renders.
+    game.tab.screenshot(0, 0, 1, 1)
+    game.tab.wait_for("document.getElementById('window').width === 492", 3)
+    if game.window() != before:
+        fail(f"at ratio 2 the window is at {game.window()}, not {before}")
+    matches_reference(game)
+    game.click_in_window(cell_middle(2))
+    if not game.wait_until(1, lambda: game.board() == "..b......"):
+        fail(f"at the new ratio a click on cell 2 gives {game.board()}")
 
 
 def play(game):
@@ -480,6 +506,7 @@ SCENARIOS = {
     "drag": drag,
     "minimise": minimise,
     "close": close,
+    "ratio_change": ratio_change,
 }
 
 
