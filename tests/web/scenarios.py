@@ -425,6 +425,32 @@ def drag(game):
         fail(f"a click after the drags gives {game.board()}")
 
 
+def capture_lost(game):
+    """The browser takes the pointer away in the middle of a drag: the drag ends there,
+    the pointer moving on with the button held takes the window no further, and after
+    the release the game plays on."""
+    s = game.scale
+    x0, y0 = game.device_place()
+    x, y = game.drag(DRAG_FROM["strip"], [(10, 5)] * 5, release=False)
+    game.js("document.getElementById('window').releasePointerCapture(kelvoruPage.pointerId)")
+    x1, y1 = game.device_place()
+    if (x1 - x0, y1 - y0) != (50 * s, 25 * s):
+        fail(f"before the pointer was taken away the window moved by {x1 - x0},{y1 - y0}")
+    for _ in range(5):
+        x, y = x + 4, y + 4
+        game.tab.mouse("mouseMoved", x, y, "left", 1)
+    game.tab.mouse("mouseReleased", x, y, "left", 0)
+    time.sleep(0.2)
+    if game.device_place() != (x1, y1):
+        fail(f"the window went on to {game.device_place()} after the pointer was taken away")
+    game.drag(DRAG_FROM["strip"], [(-5, -5)] * 4)
+    if game.device_place() != (x1 - 20 * s, y1 - 20 * s):
+        fail(f"the next drag took the window to {game.device_place()}")
+    game.click_in_window(cell_middle(4))
+    if not game.wait_until(1, lambda: game.board() == "....b...."):
+        fail(f"after the lost pointer a click on cell 4 gives {game.board()}")
+
+
 def minimise(game):
     """The minimise button hides the window to a button at the page's bottom edge with
     the face icon and "Kelvoru"; the button shows it again where it was."""
@@ -507,6 +533,7 @@ SCENARIOS = {
     "minimise": minimise,
     "close": close,
     "ratio_change": ratio_change,
+    "capture_lost": capture_lost,
 }
 
 

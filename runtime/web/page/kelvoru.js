@@ -189,6 +189,9 @@
     let pointerId = null;
     let releasing = false;
     let heldButtons = 0;
+    // Buttons still held when the browser took the pointer away: the game has had their
+    // release already, and sees neither it nor a press until they come up.
+    let lostButtons = 0;
     let ended = false;
     const byAddress = new Map();  // picture bytes' address in memory -> decoded picture
     const colors = new Map();
@@ -369,12 +372,14 @@
     function pointer(e) {
       if (!e.isPrimary || ended) return;
       e.preventDefault();
-      pointerId = e.pointerId;
+      pointerId = page.pointerId = e.pointerId;
       const x = Math.round(e.clientX * scale), y = Math.round(e.clientY * scale);
       const shift = shiftOf(e);
       const buttons = e.buttons & Buttons;
-      const pressed = buttons & ~heldButtons, released = heldButtons & ~buttons;
-      heldButtons = buttons;
+      lostButtons &= buttons;
+      const pressed = buttons & ~heldButtons & ~lostButtons;
+      const released = heldButtons & ~buttons;
+      heldButtons = buttons & ~lostButtons;
       const now = performance.now();
       page.calls++;
       if (!pressed && !released) exports.kelvoru_move(now, shift, x, y);
@@ -388,17 +393,18 @@
     canvas.addEventListener('pointerdown', pointer);
     canvas.addEventListener('pointermove', pointer);
     canvas.addEventListener('pointerup', pointer);
-    canvas.addEventListener('pointercancel', () => {
+    function captureLost() {
+      lostButtons |= heldButtons;
       heldButtons = 0;
       call(exports.kelvoru_capture_lost);
-    });
+    }
+    canvas.addEventListener('pointercancel', captureLost);
     canvas.addEventListener('lostpointercapture', () => {
       if (releasing) {
         releasing = false;
         return;
       }
-      heldButtons = 0;
-      call(exports.kelvoru_capture_lost);
+      captureLost();
     });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
