@@ -66,12 +66,12 @@ def note(message):
 class Game:
     """The site served, Chromium at the scale, and the page open and its window shown."""
 
-    def __init__(self, scale):
+    def __init__(self, scale, site=None, state="shown"):
         self.scale = scale
-        self.server = browser.SiteServer(os.environ["KELVORU_SITE"])
+        self.server = browser.SiteServer(site or os.environ["KELVORU_SITE"])
         self.chromium = browser.Browser(scale=scale)
         self.tab = self.chromium.open(self.server.url)
-        self.tab.wait_for("window.kelvoruPage && kelvoruPage.state === 'shown'")
+        self.tab.wait_for(f"window.kelvoruPage && kelvoruPage.state === '{state}'")
 
     def __enter__(self):
         return self
@@ -511,6 +511,7 @@ def close(game):
         fail("the ended program still runs")
     x, y, w, h = game.js("""(() => { const r = document.getElementById('again')
         .getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()""")
+    asked = len(game.server.requests)
     game.tab.click(x + w / 2, y + h / 2)
     game.tab.wait_for("kelvoruPage.state === 'shown'", 3)
     if game.window() != start:
@@ -519,6 +520,32 @@ def close(game):
         fail(f"started again with the board {game.board()}")
     if game.js("getComputedStyle(document.getElementById('message')).display") != "none":
         fail("the message stays")
+    if len(game.server.requests) != asked:
+        fail(f"starting again asked the server for {game.server.requests[asked:]}")
+
+
+def missing_fonts(scale):
+    """A site whose only fonts are Comic Neue, which has no Cyrillic: the game does not
+    start, and the page says which text it cannot draw and what to do."""
+    import json
+    import shutil
+    site = os.path.join(tempfile.mkdtemp(prefix="kelvoru-site-"), "site")
+    shutil.copytree(os.environ["KELVORU_SITE"], site)
+    listed = os.path.join(site, "fonts", "fonts.json")
+    with open(listed, encoding="utf-8") as f:
+        faces = [face for face in json.load(f) if face["family"] == "Comic Neue"]
+    with open(listed, "w", encoding="utf-8") as f:
+        json.dump(faces, f)
+    with Game(scale, site=site, state="failed") as game:
+        said = game.js("document.getElementById('message-text').textContent")
+        note(f"the page says: {said}")
+        if not said.startswith("Игра не запустилась: no font of the page has every character of"):
+            fail(f"the page says {said!r}")
+        if "scripts/build_site.sh" not in said:
+            fail("the page does not say what to do")
+        if game.js("document.getElementById('window')") is not None:
+            fail("a window is in the page")
+    shutil.rmtree(os.path.dirname(site), ignore_errors=True)
 
 
 def cell_middle(i):
@@ -536,14 +563,22 @@ SCENARIOS = {
     "capture_lost": capture_lost,
 }
 
+# Scenarios that serve a site of their own.
+STANDALONE = {
+    "missing_fonts": missing_fonts,
+}
+
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + sorted(STANDALONE))
     parser.add_argument("--scale", type=int, default=1)
     args = parser.parse_args()
-    with Game(args.scale) as game:
-        SCENARIOS[args.scenario](game)
+    if args.scenario in STANDALONE:
+        STANDALONE[args.scenario](args.scale)
+    else:
+        with Game(args.scale) as game:
+            SCENARIOS[args.scenario](game)
     note("ok")
     return 0
 
