@@ -37,17 +37,23 @@ bool opaque(const SDL_Surface* surface) {
     return true;
 }
 
+}  // namespace
+
 // An opaque picture is copied, which gives the same pixels as blending it and costs
-// far less: SDL's blend looks at every pixel's alpha.
-TexturePtr textureOf(SDL_Renderer* renderer, SDL_Surface* surface, bool isOpaque) {
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+// far less: SDL's blend looks at every pixel's alpha. Kept in the drawn surface's own
+// format, the copy is one of whole rows; in another it converts every pixel.
+TexturePtr PictureCache::textureOf(SDL_Surface* surface, bool isOpaque) const {
+    SurfacePtr converted;
+    if (isOpaque && surface->format->format != drawnFormat_) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, drawnFormat_, 0));
+        if (converted) surface = converted.get();
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     return texture;
 }
-
-}  // namespace
 
 PictureCache::Entry* PictureCache::decoded(const rt::Picture& picture) {
     if (picture.empty()) return nullptr;
@@ -65,7 +71,7 @@ PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
     if (!e || !e->surface) return nullptr;
     if (!e->texture) {
         e->opaque = opaque(e->surface.get());
-        e->texture = textureOf(renderer_, e->surface.get(), e->opaque);
+        e->texture = textureOf(e->surface.get(), e->opaque);
     }
     return e->texture ? e : nullptr;
 }
@@ -129,7 +135,7 @@ PictureTexture PictureCache::scaled(const rt::Picture& picture, const rt::Pictur
         if (e->scaled.size() >= rt::ScaledSizesKeptPerPicture) e->scaled.clear();
         TexturePtr texture;
         if (SurfacePtr target = resized(*e, sizes, filter)) {
-            texture = textureOf(renderer_, target.get(), e->opaque);
+            texture = textureOf(target.get(), e->opaque);
         }
         found = e->scaled.emplace(key, std::move(texture)).first;
     }

@@ -1,6 +1,7 @@
 // Pictures decoded from their encoded bytes with SDL_image, kept by identity.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -23,7 +24,10 @@ struct PictureTexture {
 
 class PictureCache {
 public:
-    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `drawnFormat` is the pixel format of the surface the renderer draws into: opaque
+    // pictures are kept in it, so that drawing one is a plain copy of its rows.
+    PictureCache(SDL_Renderer* renderer, std::uint32_t drawnFormat)
+        : renderer_(renderer), drawnFormat_(drawnFormat) {}
 
     // Decodes the picture once and keeps it; false when it will not decode, with
     // SDL_image's reason in `error` if given. The empty picture decodes.
@@ -50,8 +54,10 @@ private:
     Entry* decoded(const rt::Picture& picture);  // nullptr for the empty picture
     Entry* entry(const rt::Picture& picture);    // with its texture; nullptr when none
     SurfacePtr resized(const Entry& e, const rt::PictureSizes& sizes, rt::PictureFilter filter);
+    TexturePtr textureOf(SDL_Surface* surface, bool isOpaque) const;
 
     SDL_Renderer* renderer_;
+    std::uint32_t drawnFormat_;
     std::map<const void*, Entry> entries_;
 };
 

@@ -78,6 +78,7 @@ struct Backend::State final : rt::Host {
     void minimise() override { x11->minimise(); }
     void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
         if (!painter) return;  // lost with the renderer in a rescale that failed
+        x11->beforeDrawing();
         painter->draw(list, damage);
         x11->present(damage);
     }
@@ -139,12 +140,12 @@ std::optional<Failure> Backend::State::makeRenderer() {
     return std::nullopt;
 }
 
-// Textures belong to the renderer they were made for.
+// Textures belong to the renderer they were made for: made anew with each renderer,
+// after the old ones have gone.
 void Backend::State::makeDrawing() {
-    painter.reset();
-    text.reset();
-    pictures.reset();
-    pictures = std::make_unique<sdl::PictureCache>(renderer.get());
+    SDL_Surface* drawn = x11->frame() ? x11->frame() : SDL_GetWindowSurface(window.get());
+    pictures = std::make_unique<sdl::PictureCache>(
+        renderer.get(), drawn ? drawn->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888});
     text = std::make_unique<sdl::TextRenderer>(renderer.get(), fontChooser, fonts);
     painter = std::make_unique<sdl::Painter>(renderer.get(), *pictures, *text);
 }
