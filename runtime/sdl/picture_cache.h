@@ -45,6 +45,7 @@ private:
     struct Entry {
         rt::Picture keepAlive;  // holds the identity so that it cannot be reused
         SurfacePtr surface;
+        SurfacePtr drawnFrom;  // an opaque picture in the drawn surface's format
         std::string error;   // why `surface` is missing
         TexturePtr texture;  // made when first drawn
         bool opaque = false;
@@ -53,8 +54,8 @@ private:
     };
     Entry* decoded(const rt::Picture& picture);  // nullptr for the empty picture
     Entry* entry(const rt::Picture& picture);    // with its texture; nullptr when none
-    SurfacePtr resized(const Entry& e, const rt::PictureSizes& sizes, rt::PictureFilter filter);
-    TexturePtr textureOf(SDL_Surface* surface, bool isOpaque) const;
+    static SDL_Surface* source(const Entry& e);  // what it is drawn and resized from
+    TexturePtr resized(const Entry& e, const rt::PictureSizes& sizes, rt::PictureFilter filter);
 
     SDL_Renderer* renderer_;
     std::uint32_t drawnFormat_;
