@@ -2,7 +2,7 @@
 # Kelvoru.exe under Wine beside the smallest Win32 window a developer would write
 # (bench/win32: a popup that shows one JPEG through GDI+ and one line of text, redrawn by
 # a 4 s timer), cross-built the same way. Both start alternately on one private Xvfb and
-# one wineserver; each run measures, from outside, exec -> window mapped, resident memory
+# one wineserver and desktop; each run measures, from outside, exec -> window mapped, resident memory
 # and threads 2 s after the map, and over the next 20 s untouched the context switches
 # (wake-ups) and CPU time of the program's process and of the prefix's wineserver, every
 # thread. Prints figures and asserts nothing.
@@ -21,7 +21,8 @@ RUNS=${2:-3}
 GAME=$BUILD/Kelvoru.exe
 [ -f "$GAME" ] || { echo "no Kelvoru.exe in $BUILD" >&2; exit 1; }
 
-# The minimal window, with the game's toolchain, and the Linux probes.
+# The minimal window and the desktop's holder, with the game's toolchain, and the Linux
+# probe.
 cmake -S "$ROOT/bench/win32" -B "$BUILD/bench-win32" -DCMAKE_BUILD_TYPE=Release \
     --toolchain "$ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$BUILD/bench-win32" -j"$(nproc)" >/dev/null
@@ -89,13 +90,15 @@ warm_up() {
     wait "$pid" 2>/dev/null || true
 }
 
-# One persistent server for every run, with the services a first program starts.
+# One persistent server for every run, with the services a first program starts, and
+# the desktop process kept alive between the runs as on a desktop in use.
 wineserver -k 2>/dev/null || true
 wineserver -w
 wineserver -p
 SERVER=""
 for _ in $(seq 100); do SERVER=$(server_pid); [ -n "$SERVER" ] && break; sleep 0.1; done
 [ -n "$SERVER" ] || { echo "the prefix's wineserver did not start" >&2; exit 1; }
+"$WINE" "$BUILD/bench-win32/desktop_holder.exe" >/dev/null 2>&1 &
 warm_up baseline "${BASELINE[@]}"
 warm_up Kelvoru "$WINE" "$GAME"
 sleep 2
