@@ -1,27 +1,41 @@
 #!/usr/bin/env bash
-# Kelvoru.exe at rest under Wine: started on a private Xvfb, left untouched, and measured
-# over 20 s from outside (the game's process and the prefix's wineserver, every thread):
-# context switches (wake-ups) and CPU time. Prints figures and asserts nothing.
+# Kelvoru.exe under Wine beside the smallest Win32 window a developer would write
+# (bench/win32: a popup that shows one JPEG through GDI+ and one line of text, redrawn by
+# a 4 s timer), cross-built the same way. Both start alternately on one private Xvfb and
+# one wineserver and desktop; each run measures, from outside, exec -> window mapped, resident memory
+# and threads 2 s after the map, and over the next 20 s untouched the context switches
+# (wake-ups) and CPU time of the program's process and of the prefix's wineserver, every
+# thread. Prints figures and asserts nothing.
 #
-#   bash bench/wine_rest.sh BUILD_WINDOWS [RUNS]
+#   bash bench/wine_rest.sh BUILD_WINDOWS [RUNS]      (RUNS of each program, 3 by default)
 #
 # BUILD_WINDOWS is a Windows build of this tree; its tests' prefix is copied when it has
 # one, else a fresh prefix is made.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
-install_missing xvfb xdotool wine wine64
+install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" xdotool wine wine64 fonts-wine \
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
 BUILD=$(cd "${1:?usage: wine_rest.sh BUILD_WINDOWS [RUNS]}" && pwd)
 RUNS=${2:-3}
 GAME=$BUILD/Kelvoru.exe
 [ -f "$GAME" ] || { echo "no Kelvoru.exe in $BUILD" >&2; exit 1; }
 
+# The minimal window and the desktop's holder, with the game's toolchain, and the Linux
+# probe.
+cmake -S "$ROOT/bench/win32" -B "$BUILD/bench-win32" -DCMAKE_BUILD_TYPE=Release \
+    --toolchain "$ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$BUILD/bench-win32" -j"$(nproc)" >/dev/null
+cmake -S "$ROOT/bench" -B "$ROOT/build-bench/probes" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$ROOT/build-bench/probes" -j"$(nproc)" --target wine_figures >/dev/null
+BASELINE_EXE=$BUILD/bench-win32/baseline_win32.exe
+PROBE=$ROOT/build-bench/probes/wine_figures
+WINE=$(command -v wine)
+
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/kelvoru-wine-rest.XXXXXX")
 XVFB_PID=""
-GAME_PID=""
 export WINEPREFIX=$TMP/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
     wineserver -k 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
     rm -rf "$TMP"
@@ -32,6 +46,8 @@ if [ -d "$BUILD/wine-prefix" ]; then
 else
     bash "$ROOT/tests/wine/make_prefix.sh" "$WINEPREFIX" >/dev/null
 fi
+cp "$ROOT/assets/background.jpg" "$WINEPREFIX/drive_c/background.jpg"
+BASELINE=("$WINE" "$BASELINE_EXE" 'C:\background.jpg')
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$TMP/display" >"$TMP/xvfb.log" 2>&1 &
 XVFB_PID=$!
@@ -39,17 +55,6 @@ for _ in $(seq 100); do grep -q '^[0-9]' "$TMP/display" && break; sleep 0.1; don
 grep -q '^[0-9]' "$TMP/display" || { echo "Xvfb did not start: $(cat "$TMP/xvfb.log")" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$TMP/display")"
 
-# figures PID: "switches cpu_ns" summed over the process's threads.
-figures() {
-    local t s=0 c=0 v n
-    for t in /proc/"$1"/task/*; do
-        read -r v n < <(awk '/^voluntary_ctxt_switches/ { v = $2 } /^nonvoluntary_ctxt_switches/ { n = $2 }
-            END { print v + 0, n + 0 }' "$t/status" 2>/dev/null || echo 0 0)
-        s=$((s + v + n))
-        c=$((c + $(awk '{ print $1 }' "$t/schedstat" 2>/dev/null || echo 0)))
-    done
-    echo "$s $c"
-}
 # server_pid: the prefix's own wineserver, whose folder is named for the prefix's device
 # and inode.
 server_pid() {
@@ -59,28 +64,82 @@ server_pid() {
         [[ $(readlink "/proc/$pid/cwd") == */"$name" ]] && { echo "$pid"; return; }
     done
 }
-
-echo "Kelvoru.exe at rest under $(wine --version), 20 s untouched, $RUNS runs; $(nproc) cores"
-printf '%-6s %-30s %-30s\n' run "game: switches, CPU ms" "wineserver: switches, CPU ms"
-for run in $(seq "$RUNS"); do
-    wineserver -k 2>/dev/null || true
-    wineserver -w
-    wine "$GAME" >"$TMP/game.log" 2>&1 &
-    GAME_PID=$!
+# switches_cpu PID: "switches cpu_ns" summed over the process's threads.
+switches_cpu() {
+    local t s=0 c=0 v n
+    for t in /proc/"$1"/task/*; do
+        read -r v n < <(awk '/^voluntary_ctxt_switches/ { v = $2 } /^nonvoluntary_ctxt_switches/ { n = $2 }
+            END { print v + 0, n + 0 }' "$t/status" 2>/dev/null || echo 0 0)
+        s=$((s + v + n))
+        c=$((c + $(awk '{ print $1 }' "$t/schedstat" 2>/dev/null || echo 0)))
+    done
+    echo "$s $c"
+}
+# warm_up TITLE COMMAND...: starts a program, waits for its window and ends it, so that
+# the timed runs find Wine's services and the disk cache as a second start does.
+warm_up() {
+    local title=$1 pid
+    shift
+    "$@" >/dev/null 2>&1 &
+    pid=$!
     for _ in $(seq 300); do
-        xdotool search --onlyvisible --name '^Kelvoru$' >/dev/null 2>&1 && break
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && break
         sleep 0.1
     done
-    sleep 3
-    server=$(server_pid)
-    read -r g0 gc0 < <(figures "$GAME_PID")
-    read -r s0 sc0 < <(figures "$server")
-    sleep 20
-    read -r g1 gc1 < <(figures "$GAME_PID")
-    read -r s1 sc1 < <(figures "$server")
-    printf '%-6s %-30s %-30s\n' "$run" "$((g1 - g0)), $(awk -v a="$gc0" -v b="$gc1" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" \
-        "$((s1 - s0)), $(awk -v a="$sc0" -v b="$sc1" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')"
-    kill "$GAME_PID" 2>/dev/null || true
-    wait "$GAME_PID" 2>/dev/null || true
-    GAME_PID=""
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# One persistent server for every run, with the services a first program starts, and
+# the desktop process kept alive between the runs as on a desktop in use.
+wineserver -k 2>/dev/null || true
+wineserver -w
+wineserver -p
+SERVER=""
+for _ in $(seq 100); do SERVER=$(server_pid); [ -n "$SERVER" ] && break; sleep 0.1; done
+[ -n "$SERVER" ] || { echo "the prefix's wineserver did not start" >&2; exit 1; }
+"$WINE" "$BUILD/bench-win32/desktop_holder.exe" >/dev/null 2>&1 &
+warm_up baseline "${BASELINE[@]}"
+warm_up Kelvoru "$WINE" "$GAME"
+sleep 2
+read -r idle_s0 idle_c0 < <(switches_cpu "$SERVER")
+sleep 20
+read -r idle_s1 idle_c1 < <(switches_cpu "$SERVER")
+
+echo "Kelvoru.exe beside a minimal Win32 window under $(wine --version): $(date -u '+%Y-%m-%d %H:%M UTC')," \
+    "$(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), Xvfb $DISPLAY, no window manager"
+echo "$RUNS runs of each, alternately, on one wineserver; median (min-max)"
+for i in $(seq "$RUNS"); do
+    "$PROBE" "$SERVER" "${BASELINE[@]}" >>"$TMP/baseline"
+    "$PROBE" "$SERVER" "$WINE" "$GAME" >>"$TMP/game"
 done
+
+# summary FILE COLUMN: "median min max" of one column.
+summary() {
+    sort -g -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c }
+        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
+}
+# row LABEL UNIT FORMAT COLUMN: one figure for both, and the ratio.
+row() {
+    local b g
+    read -r -a b < <(summary "$TMP/baseline" "$4")
+    read -r -a g < <(summary "$TMP/game" "$4")
+    awk -v l="$1" -v u="$2" -v f="$3" -v bm="${b[0]}" -v bl="${b[1]}" -v bh="${b[2]}" \
+        -v gm="${g[0]}" -v gl="${g[1]}" -v gh="${g[2]}" 'BEGIN {
+        us = u == "" ? "" : " " u
+        bs = sprintf(f "%s (" f "-" f ")", bm, us, bl, bh)
+        gs = sprintf(f "%s (" f "-" f ")", gm, us, gl, gh)
+        r = bm > 0 ? sprintf("%.2f x", gm / bm) : "-"
+        printf "%-46s %-28s %-28s %s\n", l, bs, gs, r }'
+}
+printf '%-46s %-28s %-28s %s\n' "" "minimal Win32 window" "Kelvoru.exe" "Kelvoru.exe / window"
+row "exec -> window mapped" ms "%.0f" 1
+row "resident memory 2 s after mapping" MiB "%.1f" 2
+row "threads" "" "%d" 3
+row "wake-ups (context switches) in 20 s" "" "%d" 4
+row "CPU in 20 s untouched" ms "%.2f" 5
+row "wineserver: wake-ups in 20 s" "" "%d" 6
+row "wineserver: CPU in 20 s" ms "%.1f" 7
+echo "wineserver with no program shown, 20 s: $((idle_s1 - idle_s0)) wake-ups," \
+    "$(awk -v a="$idle_c0" -v b="$idle_c1" 'BEGIN { printf "%.1f", (b - a) / 1e6 }') ms of CPU" \
+    "(Wine's own services: winedevice.exe's drivers)"

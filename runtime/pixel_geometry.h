@@ -14,6 +14,11 @@ struct PixelRect {
     int right() const { return x + w; }
     int bottom() const { return y + h; }
     PixelRect inset(int by) const { return {x + by, y + by, w - 2 * by, h - 2 * by}; }
+    long area() const { return empty() ? 0 : static_cast<long>(w) * h; }
+    // Whether every pixel of `r` is one of these; an empty `r` is held by any rectangle.
+    bool contains(const PixelRect& r) const {
+        return r.empty() || (!empty() && r.x >= x && r.y >= y && r.right() <= right() && r.bottom() <= bottom());
+    }
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 

@@ -4,7 +4,7 @@
 # The game itself, to build and to run (its texts are drawn in these fonts).
 BUILD_PACKAGES=(
   g++ cmake make pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libxrandr-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libxext-dev libxrandr-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 # The tests; with them the picture generator (FreeType, libjpeg, libpng), and the

@@ -82,7 +82,7 @@ std::optional<Failure> OffscreenCanvas::open() {
                        "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
     }
     if (auto failed = checkFontconfig(s.fontChooser)) return failed;
-    s.pictures = std::make_unique<PictureCache>(s.renderer.get());
+    s.pictures = std::make_unique<PictureCache>(s.renderer.get(), s.surface->format->format);
     s.text = std::make_unique<TextRenderer>(s.renderer.get(), s.fontChooser, s.fonts);
     s.painter = std::make_unique<Painter>(s.renderer.get(), *s.pictures, *s.text);
     return s.midend.start({0, 0});

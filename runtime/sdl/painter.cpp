@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "runtime/sdl/edges.h"
 #include "runtime/sdl/picture_cache.h"
@@ -21,25 +23,57 @@ void copy(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst) {
 }  // namespace
 
 void Painter::draw(const rt::DrawList& list, std::span<const rt::PixelRect> damage) {
+    // What each command paints over whole: a command drawn wholly beneath a later one's
+    // is not drawn at all (mostly fills under pictures, which would double the pixels
+    // written).
+    std::vector<PixelRect> covers;
+    covers.reserve(list.size());
+    for (const rt::DrawCommand& command : list) covers.push_back(covered(command));
+    struct Reaching {
+        std::size_t command;
+        PixelRect clip;
+    };
+    std::vector<Reaching> reaching;
     for (const PixelRect& area : damage) {
-        for (const rt::DrawCommand& command : list) {
-            const PixelRect clip = intersect(bounds(command), area);
-            if (clip.empty()) continue;
-            const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+        reaching.clear();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const PixelRect clip = intersect(bounds(list[i]), area);
+            if (!clip.empty()) reaching.push_back({i, clip});
+        }
+        for (auto at = reaching.begin(); at != reaching.end(); ++at) {
+            const bool hidden = std::any_of(at + 1, reaching.end(), [&](const Reaching& above) {
+                return covers[above.command].contains(at->clip);
+            });
+            if (hidden) continue;
+            const SDL_Rect rect{at->clip.x, at->clip.y, at->clip.w, at->clip.h};
             SDL_RenderSetClipRect(renderer_, &rect);
-            std::visit([this](const auto& c) { execute(c); }, command);
+            std::visit([this](const auto& c) { execute(c); }, list[at->command]);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+PixelRect Painter::covered(const rt::DrawCommand& command) {
+    if (std::holds_alternative<rt::FillCommand>(command)) return bounds(command);
+    if (const auto* c = std::get_if<rt::PictureCommand>(&command)) {
+        const PictureTexture picture = texture(*c);
+        if (picture.texture && picture.opaque) {
+            return intersect(c->clip, {c->rect.x, c->rect.y, picture.width, picture.height});
+        }
+    }
+    return {};
+}
+
+PictureTexture Painter::texture(const rt::PictureCommand& c) {
+    const PictureTexture natural = pictures_.get(c.picture);
+    if (!natural.texture) return {};
+    return pictures_.scaled(c.picture, pictureSizes(c, {natural.width, natural.height}), c.filter);
+}
+
 void Painter::execute(const rt::FillCommand& c) { fillRect(renderer_, c.rect, c.color); }
 
 void Painter::execute(const rt::PictureCommand& c) {
-    const PictureTexture natural = pictures_.get(c.picture);
-    if (!natural.texture) return;
-    const PictureTexture picture =
-        pictures_.scaled(c.picture, pictureSizes(c, {natural.width, natural.height}), c.filter);
+    const PictureTexture picture = texture(c);
     if (picture.texture) {
         copy(renderer_, picture.texture, {c.rect.x, c.rect.y, picture.width, picture.height});
     }

@@ -5,12 +5,12 @@
 #include <span>
 
 #include "runtime/draw_list.h"
+#include "runtime/sdl/picture_cache.h"
 
 struct SDL_Renderer;
 
 namespace rt::sdl {
 
-class PictureCache;
 class TextRenderer;
 
 class Painter {
@@ -23,6 +23,10 @@ public:
     void draw(const rt::DrawList& list, std::span<const rt::PixelRect> damage);
 
 private:
+    // The pixels a command paints over entirely, whatever was beneath; empty for one
+    // that lets anything show through.
+    PixelRect covered(const rt::DrawCommand& command);
+    PictureTexture texture(const rt::PictureCommand& c);
     void execute(const rt::FillCommand& c);
     void execute(const rt::PictureCommand& c);
     void execute(const rt::TextCommand& c);

@@ -39,12 +39,35 @@ bool opaque(const SDL_Surface* surface) {
 
 // An opaque picture is copied, which gives the same pixels as blending it and costs
 // far less: SDL's blend looks at every pixel's alpha.
-TexturePtr textureOf(SDL_Renderer* renderer, SDL_Surface* surface, bool isOpaque) {
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
-    if (texture) {
-        SDL_SetTextureBlendMode(texture.get(), isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
-    return texture;
+void setBlendMode(SDL_Texture* texture, bool isOpaque) {
+    SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// A plain copy, alpha included: blending here would darken the edges.
+bool resizeInto(SDL_Surface* from, SDL_Surface* to, rt::PictureFilter filter) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    return (filter == rt::PictureFilter::Smooth ? SDL_SoftStretchLinear(from, nullptr, to, nullptr)
+                                                : SDL_BlitScaled(from, nullptr, to, nullptr)) == 0;
+}
+
+SurfacePtr resizedCopy(SDL_Surface* from, rt::PixelSize to, rt::PictureFilter filter) {
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, from->format->format));
+    return target && resizeInto(from, target.get(), filter) ? std::move(target) : nullptr;
+}
+
+// Resized straight into a new texture's own pixels.
+TexturePtr resizedTexture(SDL_Renderer* renderer, SDL_Surface* from, rt::PixelSize to,
+                          rt::PictureFilter filter) {
+    const Uint32 format = from->format->format;
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, to.w, to.h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    SurfacePtr into(SDL_CreateRGBSurfaceWithFormatFrom(pixels, to.w, to.h, 32, pitch, format));
+    const bool resized = into && resizeInto(from, into.get(), filter);
+    SDL_UnlockTexture(texture.get());
+    return resized ? std::move(texture) : nullptr;
 }
 
 }  // namespace
@@ -53,7 +76,7 @@ PictureCache::Entry* PictureCache::decoded(const rt::Picture& picture) {
     if (picture.empty()) return nullptr;
     auto found = entries_.find(picture.identity());
     if (found == entries_.end()) {
-        Entry e{picture, nullptr, {}, nullptr, false, {}};
+        Entry e{picture, nullptr, nullptr, {}, nullptr, false, {}};
         e.surface = decodePicture(picture, &e.error);
         found = entries_.emplace(picture.identity(), std::move(e)).first;
     }
@@ -65,7 +88,13 @@ PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
     if (!e || !e->surface) return nullptr;
     if (!e->texture) {
         e->opaque = opaque(e->surface.get());
-        e->texture = textureOf(renderer_, e->surface.get(), e->opaque);
+        // In the drawn surface's own format a copy is one of whole rows; in another
+        // every pixel is converted.
+        if (e->opaque && e->surface->format->format != drawnFormat_) {
+            e->drawnFrom.reset(SDL_ConvertSurfaceFormat(e->surface.get(), drawnFormat_, 0));
+        }
+        e->texture.reset(SDL_CreateTextureFromSurface(renderer_, source(*e)));
+        if (e->texture) setBlendMode(e->texture.get(), e->opaque);
     }
     return e->texture ? e : nullptr;
 }
@@ -88,32 +117,22 @@ PictureTexture PictureCache::get(const rt::Picture& picture) {
     return {e->texture.get(), e->surface->w, e->surface->h, e->opaque};
 }
 
-namespace {
-
-// A plain copy, alpha included: blending here would darken the edges.
-SurfacePtr resizedCopy(SDL_Surface* from, rt::PixelSize to, rt::PictureFilter filter) {
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!target) return nullptr;
-    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    const int copied = filter == rt::PictureFilter::Smooth
-                           ? SDL_SoftStretchLinear(from, nullptr, target.get(), nullptr)
-                           : SDL_BlitScaled(from, nullptr, target.get(), nullptr);
-    return copied == 0 ? std::move(target) : nullptr;
+SDL_Surface* PictureCache::source(const Entry& e) {
+    return e.drawnFrom ? e.drawnFrom.get() : e.surface.get();
 }
 
-}  // namespace
-
-SurfacePtr PictureCache::resized(const Entry& e, const rt::PictureSizes& sizes,
+TexturePtr PictureCache::resized(const Entry& e, const rt::PictureSizes& sizes,
                                  rt::PictureFilter filter) {
-    SDL_Surface* natural = e.surface.get();
+    SDL_Surface* from = source(e);
     SurfacePtr fitted;
-    if (sizes.fitted != rt::PixelSize{natural->w, natural->h}) {
-        fitted = resizedCopy(natural, sizes.fitted, filter);
+    if (sizes.fitted != rt::PixelSize{from->w, from->h} && sizes.drawn != sizes.fitted) {
+        fitted = resizedCopy(from, sizes.fitted, filter);
         if (!fitted) return nullptr;
+        from = fitted.get();
     }
-    SDL_Surface* from = fitted ? fitted.get() : natural;
-    if (sizes.drawn == sizes.fitted && fitted) return fitted;
-    return resizedCopy(from, sizes.drawn, filter);
+    TexturePtr texture = resizedTexture(renderer_, from, sizes.drawn, filter);
+    if (texture) setBlendMode(texture.get(), e.opaque);
+    return texture;
 }
 
 PictureTexture PictureCache::scaled(const rt::Picture& picture, const rt::PictureSizes& sizes,
@@ -127,11 +146,7 @@ PictureTexture PictureCache::scaled(const rt::Picture& picture, const rt::Pictur
     auto found = e->scaled.find(key);
     if (found == e->scaled.end()) {
         if (e->scaled.size() >= rt::ScaledSizesKeptPerPicture) e->scaled.clear();
-        TexturePtr texture;
-        if (SurfacePtr target = resized(*e, sizes, filter)) {
-            texture = textureOf(renderer_, target.get(), e->opaque);
-        }
-        found = e->scaled.emplace(key, std::move(texture)).first;
+        found = e->scaled.emplace(key, resized(*e, sizes, filter)).first;
     }
     if (!found->second) return {};
     return {found->second.get(), sizes.drawn.w, sizes.drawn.h, e->opaque};

@@ -1,6 +1,7 @@
 // Pictures decoded from their encoded bytes with SDL_image, kept by identity.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -23,7 +24,10 @@ struct PictureTexture {
 
 class PictureCache {
 public:
-    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `drawnFormat` is the pixel format of the surface the renderer draws into: opaque
+    // pictures are kept in it, so that drawing one is a plain copy of its rows.
+    PictureCache(SDL_Renderer* renderer, std::uint32_t drawnFormat)
+        : renderer_(renderer), drawnFormat_(drawnFormat) {}
 
     // Decodes the picture once and keeps it; false when it will not decode, with
     // SDL_image's reason in `error` if given. The empty picture decodes.
@@ -41,6 +45,7 @@ private:
     struct Entry {
         rt::Picture keepAlive;  // holds the identity so that it cannot be reused
         SurfacePtr surface;
+        SurfacePtr drawnFrom;  // an opaque picture in the drawn surface's format
         std::string error;   // why `surface` is missing
         TexturePtr texture;  // made when first drawn
         bool opaque = false;
@@ -49,9 +54,11 @@ private:
     };
     Entry* decoded(const rt::Picture& picture);  // nullptr for the empty picture
     Entry* entry(const rt::Picture& picture);    // with its texture; nullptr when none
-    SurfacePtr resized(const Entry& e, const rt::PictureSizes& sizes, rt::PictureFilter filter);
+    static SDL_Surface* source(const Entry& e);  // what it is drawn and resized from
+    TexturePtr resized(const Entry& e, const rt::PictureSizes& sizes, rt::PictureFilter filter);
 
     SDL_Renderer* renderer_;
+    std::uint32_t drawnFormat_;
     std::map<const void*, Entry> entries_;
 };
 

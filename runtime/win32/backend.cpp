@@ -90,9 +90,11 @@ struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
 
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The picture decoded here is the one drawn: each is decoded once, at the start,
+    // and none in the window's life after it.
     std::optional<Failure> checkPicture(const rt::Picture& p) override {
         std::string why;
-        if (decoder.decode(p.bytes(), &why)) return std::nullopt;
+        if (pictures.decodes(p, &why)) return std::nullopt;
         return Failure{"cannot decode the picture " + p.name() + ": " + why,
                        "repair the system's picture codecs (GDI+, windowscodecs.dll)"};
     }

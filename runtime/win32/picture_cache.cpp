@@ -4,14 +4,27 @@
 #include "runtime/host.h"
 
 namespace rt::win32 {
-PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
+PictureCache::Entry* PictureCache::decodedEntry(const rt::Picture& picture) {
     if (picture.empty()) return nullptr;
     auto found = entries_.find(picture.identity());
     if (found == entries_.end()) {
-        Entry entry{picture, decoder_.decode(picture.bytes()), {}};
+        Entry entry{picture, nullptr, {}, {}};
+        entry.decoded = decoder_.decode(picture.bytes(), &entry.error);
         found = entries_.emplace(picture.identity(), std::move(entry)).first;
     }
-    return found->second.decoded ? &found->second : nullptr;
+    return &found->second;
+}
+
+PictureCache::Entry* PictureCache::entry(const rt::Picture& picture) {
+    Entry* e = decodedEntry(picture);
+    return e && e->decoded ? e : nullptr;
+}
+
+bool PictureCache::decodes(const rt::Picture& picture, std::string* error) {
+    const Entry* e = decodedEntry(picture);
+    if (!e || e->decoded) return true;
+    if (error) *error = e->error;
+    return false;
 }
 
 const DecodedPicture* PictureCache::get(const rt::Picture& picture) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "runtime/draw_list.h"
@@ -16,6 +17,9 @@ class PictureCache {
 public:
     explicit PictureCache(const PictureDecoder& decoder) : decoder_(decoder) {}
 
+    // Decodes the picture once and keeps it for drawing; false when it will not decode,
+    // with GDI+'s reason in `error` if given. The empty picture decodes.
+    bool decodes(const rt::Picture& picture, std::string* error = nullptr);
     // The decoded picture, or null for the empty picture or one that does not decode.
     const DecodedPicture* get(const rt::Picture& picture);
     // The picture at the sizes a command gives (`rt::pictureSizes`), made once per size.
@@ -26,9 +30,13 @@ private:
     struct Entry {
         rt::Picture picture;  // keeps the identity alive while it keys the map
         std::unique_ptr<DecodedPicture> decoded;
+        std::string error;  // why it did not decode
         // By the fitted and the drawn size, and whether smoothed.
         std::map<std::tuple<int, int, int, int, bool>, std::unique_ptr<DecodedPicture>> sizes;
     };
+    // Decoded or not; null for the empty picture.
+    Entry* decodedEntry(const rt::Picture& picture);
+    // Only a picture that decoded.
     Entry* entry(const rt::Picture& picture);
     const PictureDecoder& decoder_;
     std::map<const void*, Entry> entries_;

@@ -16,10 +16,11 @@
 #include "runtime/sdl/resources_check.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/text_renderer.h"
-#include "runtime/x11/desktop_at_start.h"
+#include "runtime/start_place.h"
 #include "runtime/x11/desktop_scale.h"
 #include "runtime/x11/display_checks.h"
 #include "runtime/x11/host_input.h"
+#include "runtime/x11/primary_monitor.h"
 #include "runtime/x11/video_start.h"
 #include "runtime/x11/x11_window.h"
 
@@ -45,6 +46,7 @@ struct Backend::State final : rt::Host {
     std::unique_ptr<rt::Midend> midend;
     std::unique_ptr<HostInput> input;
     std::unique_ptr<DesktopScaleWatcher> desktopScale;
+    bool shown = false;
 
     std::optional<Failure> start(rt::Form& f);
     std::optional<Failure> openWindow(rt::Form& f, PixelPoint& place);
@@ -69,7 +71,10 @@ struct Backend::State final : rt::Host {
         if (SDL_Surface* surface = pictures->surface(icon))
             SDL_SetWindowIcon(window.get(), surface);
     }
-    void show() override { SDL_ShowWindow(window.get()); }
+    void show() override {
+        SDL_ShowWindow(window.get());
+        shown = true;
+    }
     void captureMouse(bool on) override { x11->captureMouse(on); }
     void moveTo(PixelPoint topLeft) override { x11->moveTo(topLeft); }
     bool moveWithPointer(PixelPoint anchor, int button) override {
@@ -78,6 +83,10 @@ struct Backend::State final : rt::Host {
     void minimise() override { x11->minimise(); }
     void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
         if (!painter) return;  // lost with the renderer in a rescale that failed
+        // An X window keeps no pixels before it is mapped; the server asks for all of
+        // them once it is (an Expose), and they are drawn then, once.
+        if (x11->frame() && !shown) return;
+        x11->beforeDrawing();
         painter->draw(list, damage);
         x11->present(damage);
     }
@@ -89,24 +98,44 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
         SDL_EventState(type, SDL_IGNORE);
     }
-    const DesktopAtStart desktop = readDesktopAtStart();
-    midend = std::make_unique<rt::Midend>(f, *this, PixelGeometry::atScale(desktop.scale));
-    const PixelRect size = midend->windowRect();
-    PixelRect area{0, 0, size.w, size.h};
-    if (desktop.area) {
-        area = *desktop.area;
-    } else if (SDL_Rect bounds; SDL_GetDisplayBounds(0, &bounds) == 0) {
-        area = {bounds.x, bounds.y, bounds.w, bounds.h};
+    // Made where SDL's view of the screen puts it, at the scale GDK_SCALE asks for; the
+    // desktop is read on the window's own connection right after, and the window,
+    // still hidden, takes the scale and the place it says where they differ.
+    const PixelRect guess =
+        PixelGeometry::atScale(DesktopScaleWatcher(nullptr).scale()).rect(0, 0, f.Width, f.Height);
+    PixelRect screen{0, 0, guess.w, guess.h};
+    if (SDL_Rect bounds; SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+        screen = {bounds.x, bounds.y, bounds.w, bounds.h};
     }
-    place = midend->startPlace(area);
-
-    window.reset(SDL_CreateWindow(f.Caption.c_str(), place.x, place.y, size.w, size.h,
+    place = rt::startPlace(screen, guess.w, guess.h);
+    window.reset(SDL_CreateWindow(f.Caption.c_str(), place.x, place.y, guess.w, guess.h,
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
     if (!window) {
         return Failure{std::string("cannot create the window: ") + SDL_GetError(),
                        "run the game inside an X11 desktop session"};
     }
     x11 = std::make_unique<X11Window>(window.get());
+    double scale = 1;
+    if (x11->display()) {
+        desktopScale = std::make_unique<DesktopScaleWatcher>(x11->display());
+        scale = desktopScale->scale();
+        // The primary monitor less the panels; SDL's first display where the server
+        // lists no monitors.
+        if (auto area = primaryMonitorArea(x11->display())) {
+            screen = *area;
+        } else if (SDL_Rect bounds; SDL_GetDisplayBounds(0, &bounds) == 0) {
+            screen = {bounds.x, bounds.y, bounds.w, bounds.h};
+        }
+    } else {
+        scale = DesktopScaleWatcher(nullptr).scale();
+    }
+    midend = std::make_unique<rt::Midend>(f, *this, PixelGeometry::atScale(scale));
+    const PixelRect size = midend->windowRect();
+    if (size.w != guess.w || size.h != guess.h) x11->resize(size.w, size.h);
+    if (const PixelPoint at = midend->startPlace(screen); x11->display() && at != place) {
+        place = at;
+        x11->moveTo(place);
+    }
     if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()), x11->depth())) {
         return failed;
     }
@@ -119,11 +148,6 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
     midend->setFrameInterval(1000.0 / refreshHz);
     x11->askForNoDecoration();
     input = std::make_unique<HostInput>(*midend, x11->xWindow(), x11->xRoot());
-    if (x11->display()) {
-        desktopScale = std::make_unique<DesktopScaleWatcher>(x11->display());
-        // Changed between the first reading and this one: follow it before showing.
-        if (desktopScale->scale() != desktop.scale) rescale(desktopScale->scale());
-    }
     return std::nullopt;
 }
 
@@ -139,12 +163,12 @@ std::optional<Failure> Backend::State::makeRenderer() {
     return std::nullopt;
 }
 
-// Textures belong to the renderer they were made for.
+// Textures belong to the renderer they were made for: made anew with each renderer,
+// after the old ones have gone.
 void Backend::State::makeDrawing() {
-    painter.reset();
-    text.reset();
-    pictures.reset();
-    pictures = std::make_unique<sdl::PictureCache>(renderer.get());
+    SDL_Surface* drawn = x11->frame() ? x11->frame() : SDL_GetWindowSurface(window.get());
+    pictures = std::make_unique<sdl::PictureCache>(
+        renderer.get(), drawn ? drawn->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888});
     text = std::make_unique<sdl::TextRenderer>(renderer.get(), fontChooser, fonts);
     painter = std::make_unique<sdl::Painter>(renderer.get(), *pictures, *text);
 }

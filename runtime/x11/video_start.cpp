@@ -52,12 +52,17 @@ std::optional<Failure> VideoSession::open() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A click that focuses the window is a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A board game lets the screen saver and the lock come as usual.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL opens an X input method, and Xlib parses its compose table (5,700 lines for
     // UTF-8 locales) on the spot: a quarter of the time to the first showing. The game
-    // reads no typed text, so the table it is given is empty.
+    // reads no typed text, so the table it is given is empty. For the same typed text
+    // SDL asks the session bus for an input method service; where there is no bus,
+    // D-Bus forks a helper to start one. The game needs nothing from the bus.
     int initialised;
     {
         ScopedEnvironment noComposeTable("XCOMPOSEFILE", "/dev/null");
+        ScopedEnvironment noSessionBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         initialised = SDL_Init(SDL_INIT_VIDEO);
     }
     if (initialised != 0) {

@@ -6,6 +6,9 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
+#include <vector>
+
+#include "runtime/x11/shared_image.h"
 #include "runtime/x11/window_manager.h"
 
 namespace rt::x11 {
@@ -21,6 +24,17 @@ struct MotifHints {
 };
 constexpr unsigned long MotifFunctions = 1ul << 0, MotifDecorations = 1ul << 1;
 constexpr unsigned long MotifMove = 1ul << 2, MotifMinimise = 1ul << 3, MotifClose = 1ul << 5;
+
+// Below this many pixels a plain put, which copies them into the request at once, is
+// cheaper than waiting for the server to have read them from shared memory before the
+// next drawing (a round trip, and a wake-up of its own).
+constexpr long SharedPutPixels = 128 * 128;
+
+long pixelsIn(std::span<const PixelRect> areas) {
+    long n = 0;
+    for (const PixelRect& r : areas) n += static_cast<long>(r.w) * r.h;
+    return n;
+}
 
 }  // namespace
 
@@ -60,6 +74,7 @@ void X11Window::freeFrame() {
         XDestroyImage(image);
     }
     if (frame_) SDL_FreeSurface(frame_);
+    shared_.reset();
     image_ = nullptr;
     frame_ = nullptr;
 }
@@ -82,12 +97,21 @@ void X11Window::makeFrame(int w, int h) {
     const Uint32 format = SDL_MasksToPixelFormatEnum(32, a.visual->red_mask, a.visual->green_mask,
                                                      a.visual->blue_mask, 0);
     if (format == SDL_PIXELFORMAT_UNKNOWN) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
-    if (!surface) return;
+    // In memory shared with the server where it can, else in our own.
+    shared_ = SharedImage::make(display_, a.visual, a.depth, w, h);
+    SDL_Surface* surface =
+        shared_ ? SDL_CreateRGBSurfaceWithFormatFrom(shared_->pixels(), w, h, 32, shared_->pitch(),
+                                                     format)
+                : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    if (!surface) {
+        shared_.reset();
+        return;
+    }
     XImage* image = XCreateImage(xDisplay(display_), a.visual, a.depth, ZPixmap, 0,
                                  static_cast<char*>(surface->pixels), w, h, 32, surface->pitch);
     if (!image) {
         SDL_FreeSurface(surface);
+        shared_.reset();
         return;
     }
     // The surface's pixels are in this machine's byte order; Xlib converts if the
@@ -104,13 +128,25 @@ void X11Window::present(std::span<const PixelRect> areas) {
         return;
     }
     const PixelRect whole{0, 0, frame_->w, frame_->h};
+    std::vector<PixelRect> onFrame;
     for (const PixelRect& area : areas) {
         const PixelRect r = intersect(area, whole);
-        if (r.empty()) continue;
-        XPutImage(xDisplay(display_), xWindow_, static_cast<GC>(gc_), static_cast<XImage*>(image_),
-                  r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h));
+        if (!r.empty()) onFrame.push_back(r);
+    }
+    if (shared_ && pixelsIn(onFrame) >= SharedPutPixels) {
+        shared_->put(xWindow_, gc_, onFrame);
+    } else {
+        for (const PixelRect& r : onFrame) {
+            XPutImage(xDisplay(display_), xWindow_, static_cast<GC>(gc_),
+                      static_cast<XImage*>(image_), r.x, r.y, r.x, r.y,
+                      static_cast<unsigned>(r.w), static_cast<unsigned>(r.h));
+        }
     }
     XFlush(xDisplay(display_));
+}
+
+void X11Window::beforeDrawing() {
+    if (shared_) shared_->waitUntilRead();
 }
 
 void X11Window::captureMouse(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }

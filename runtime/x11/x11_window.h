@@ -2,6 +2,7 @@
 // frame is put on screen, the pointer capture, moves and minimising.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "runtime/pixel_geometry.h"
@@ -10,6 +11,8 @@ struct SDL_Surface;
 struct SDL_Window;
 
 namespace rt::x11 {
+
+class SharedImage;
 
 class X11Window {
 public:
@@ -35,8 +38,12 @@ public:
     SDL_Surface* frame() const { return frame_; }
     // Puts these rectangles of the frame on screen and returns at once. SDL's own
     // window framebuffer ends each update with a round trip to the server (XSync), a
-    // second wake-up for every frame drawn.
+    // second wake-up for every frame drawn; here only a large frame waits for the
+    // server, and only when the next one is drawn.
     void present(std::span<const PixelRect> areas);
+    // Call before drawing into the frame: large areas are put from memory shared with
+    // the server, which reads them after present() returns.
+    void beforeDrawing();
 
     // Sizes the window to w x h pixels (a fixed size: the window manager is told so
     // too) and makes a frame of that size; what the old frame held is gone.
@@ -60,6 +67,7 @@ private:
     SDL_Window* window_;
     int depth_ = 0;
     SDL_Surface* frame_ = nullptr;
+    std::unique_ptr<SharedImage> shared_;  // the frame's pixels, where the server shares them
     void* image_ = nullptr;  // an XImage over the frame's pixels
     void* gc_ = nullptr;
     void* display_ = nullptr;  // the X display, when on X11

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "assets/embedded_pictures.h"
+#include "runtime/picture.h"
+#include "runtime/win32/picture_cache.h"
 
 namespace {
 
@@ -76,6 +80,28 @@ TEST_F(DecoderTest, BytesThatAreNoPictureFailWithAReason) {
     std::string why;
     EXPECT_FALSE(decoder.decode(junk, &why));
     EXPECT_FALSE(why.empty());
+}
+
+// The start's check decodes each picture into the cache, and drawing uses that decode:
+// the bytes spoiled after the check change nothing drawn.
+TEST_F(DecoderTest, TheCacheKeepsWhatItsCheckDecoded) {
+    rt::win32::PictureCache cache{decoder};
+    const std::span<const unsigned char> face = bytesOf("face2.ico");
+    std::vector<unsigned char> bytes(face.begin(), face.end());
+    const rt::Picture picture("face2.ico", bytes);
+    ASSERT_TRUE(cache.decodes(picture));
+    std::fill(bytes.begin(), bytes.end(), 0);
+    const rt::win32::DecodedPicture* drawn = cache.get(picture);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->width(), 32);
+
+    const unsigned char junk[] = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
+    const rt::Picture spoilt("junk.ico", junk);
+    std::string why;
+    EXPECT_FALSE(cache.decodes(spoilt, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(cache.get(spoilt));
+    EXPECT_TRUE(cache.decodes(rt::Picture()));
 }
 
 }  // namespace
