@@ -15,10 +15,9 @@ install_missing "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
 out=${1:-$ROOT/build-release}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-# Only a folder this script wrote before (or an empty one) is emptied.
+# Only a folder this script wrote before (or an empty one) is emptied, at the end.
 [ -z "$(ls -A "$out")" ] || [ -f "$out/SHA256SUMS" ] ||
     fail "$out holds other files; name an empty folder or a former release folder"
-find "$out" -mindepth 1 -delete
 
 cd "$ROOT"
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
@@ -46,13 +45,14 @@ echo "== the Debian packages $version"
 bash "$tree/packaging/build_debian.sh" "$tree"
 
 cd "$scratch"
-cp kelvoru_"$upstream".orig.tar.xz kelvoru_"$version".debian.tar.xz kelvoru_"$version".dsc \
-    kelvoru_"$version"_*.deb kelvoru-dbgsym_"$version"_*.deb "$windows/Kelvoru.exe" "$out"/
 lintian --fail-on error,warning --pedantic --display-info --display-experimental \
     kelvoru_"$version"_*.changes
+mkdir release
+cp kelvoru_"$upstream".orig.tar.xz kelvoru_"$version".debian.tar.xz kelvoru_"$version".dsc \
+    kelvoru_"$version"_*.deb kelvoru-dbgsym_"$version"_*.deb "$windows/Kelvoru.exe" release/
+(cd release && sha256sum -- * >SHA256SUMS)
 
-cd "$out"
-sha256sum -- * >"$scratch/SHA256SUMS"
-mv "$scratch/SHA256SUMS" .
+find "$out" -mindepth 1 -delete
+mv release/* "$out"/
 echo "== $out, from $(git -C "$ROOT" rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH:"
-cat SHA256SUMS
+cat "$out/SHA256SUMS"
