@@ -3,10 +3,12 @@
 # kelvoru-VERSION that holds the sources and debian/ and nothing else. The upstream
 # tarball is made from TREE without debian/, with its members in name order, owned by
 # root, dated SOURCE_DATE_EPOCH (the debian/changelog entry's date when unset); then
-# dpkg-buildpackage builds source and binaries. Everything is written beside TREE.
-#   build_debian.sh TREE
+# dpkg-buildpackage builds source and binaries with JOBS jobs (auto: one a core).
+# Everything is written beside TREE.
+#   build_debian.sh TREE [JOBS]
 set -euo pipefail
 tree=$(cd "$1" && pwd)
+jobs=${2:-auto}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cd "$tree"
@@ -27,4 +29,4 @@ orig=../kelvoru_$upstream.orig.tar.xz
     "kelvoru-$upstream") | xz -6 -T1 >"$orig"
 
 # -us -uc: nothing is signed here; whoever uploads signs the .changes.
-dpkg-buildpackage -us -uc -jauto
+dpkg-buildpackage -us -uc -j"$jobs"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the release from what is committed at HEAD, into
 # one folder (build-release/ unless another is named): the Debian source package, the
-# binary package with its -dbgsym, Kelvoru.exe, and SHA256SUMS over them all. Only
+# binary package with its -dbgsym, Kelvoru.exe, and SHA256SUMS over them all, after
+# lintian and hardening-check have passed. Only
 # release builds go into it, dated SOURCE_DATE_EPOCH, the last commit's time, so that
 # two runs from any two clones of the same commit give the same bytes.
 #   bash scripts/release.sh [FOLDER]
@@ -47,6 +48,10 @@ bash "$tree/packaging/build_debian.sh" "$tree"
 cd "$scratch"
 lintian --fail-on error,warning --pedantic --display-info --display-experimental \
     kelvoru_"$version"_*.changes
+mkdir -p binary
+dpkg-deb -x kelvoru_"$version"_amd64.deb binary
+# Control-flow enforcement as tests/install/hardening.sh says.
+hardening-check --nocfprotection binary/usr/games/kelvoru
 mkdir release
 cp kelvoru_"$upstream".orig.tar.xz kelvoru_"$version".debian.tar.xz kelvoru_"$version".dsc \
     kelvoru_"$version"_*.deb kelvoru-dbgsym_"$version"_*.deb "$windows/Kelvoru.exe" release/
