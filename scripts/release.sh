@@ -33,7 +33,8 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvoru-release.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/kelvoru-$upstream
 mkdir "$tree"
-git archive --format=tar HEAD | tar -x -C "$tree"
+# The files' modes as git has them (644 or 755), whatever the umask or git's tar.umask.
+git -c tar.umask=0022 archive --format=tar HEAD | tar -x --same-permissions -C "$tree"
 
 echo "== Kelvoru.exe"
 windows=$scratch/build-windows
