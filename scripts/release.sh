@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the release from what is committed at HEAD, into
 # one folder (build-release/ unless another is named): the Debian source package, the
-# binary package with its -dbgsym, Kelvoru.exe, and SHA256SUMS over them all, after
-# lintian and hardening-check have passed. Only
-# release builds go into it, dated SOURCE_DATE_EPOCH, the last commit's time, so that
-# two runs from any two clones of the same commit give the same bytes.
+# binary package with its -dbgsym, Kelvoru.exe, and SHA256SUMS over them all, once
+# lintian and hardening-check have passed. Only release builds go into it, dated
+# SOURCE_DATE_EPOCH, the last commit's time, so that two runs from any two clones of
+# the same commit give the same bytes.
 #   bash scripts/release.sh [FOLDER]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,9 +38,12 @@ git -c tar.umask=0022 archive --format=tar HEAD | tar -x --same-permissions -C "
 
 echo "== Kelvoru.exe"
 windows=$scratch/build-windows
-cmake -S "$tree" -B "$windows" --toolchain "$tree/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_C_FLAGS="-ffile-prefix-map=$scratch=." -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$scratch=."
+# The scratch folder mapped out of the objects; through CFLAGS and CXXFLAGS, which CMake
+# adds to the toolchain file's flags (a -DCMAKE_CXX_FLAGS would replace them).
+prefix_map="-ffile-prefix-map=$scratch=."
+CFLAGS=$prefix_map CXXFLAGS=$prefix_map \
+    cmake -S "$tree" -B "$windows" --toolchain "$tree/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$windows" --target Kelvoru -j"$(nproc)"
 
 echo "== the Debian packages $version"
