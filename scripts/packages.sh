@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev googletest
   libfreetype-dev libjpeg62-turbo-dev libpng-dev
-  dpkg-dev debhelper file desktop-file-utils appstream lintian man-db devscripts
+  dpkg-dev debhelper build-essential file desktop-file-utils appstream lintian man-db devscripts
   binutils-mingw-w64-x86-64
   xvfb xdotool imagemagick openbox i3-wm x11-utils
   # The desktop's scale and monitors set up under Xvfb: xrdb, xrandr, an XSETTINGS manager.
@@ -25,7 +25,7 @@ TEST_PACKAGES=(
 )
 # The release (scripts/release.sh): the Debian packages and Kelvoru.exe, checked with lintian.
 RELEASE_PACKAGES=(
-  git debhelper dpkg-dev file lintian devscripts xz-utils
+  git build-essential debhelper dpkg-dev file lintian devscripts xz-utils
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
 )
 # The desktop benchmark (bench/run.sh): its private X server and the X extensions its
