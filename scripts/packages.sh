@@ -1,5 +1,5 @@
 # Debian packages the project needs, and installing the ones that are missing.
-# Sourced by play.sh and test.sh.
+# Sourced by play.sh, test.sh and release.sh.
 
 # The game itself, to build and to run (its texts are drawn in these fonts).
 BUILD_PACKAGES=(
@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev googletest
   libfreetype-dev libjpeg62-turbo-dev libpng-dev
-  dpkg-dev file desktop-file-utils appstream lintian
+  dpkg-dev debhelper build-essential file desktop-file-utils appstream lintian man-db devscripts
   binutils-mingw-w64-x86-64
   xvfb xdotool imagemagick openbox i3-wm x11-utils
   # The desktop's scale and monitors set up under Xvfb: xrdb, xrandr, an XSETTINGS manager.
@@ -32,6 +32,11 @@ WEB_PACKAGES=(
 )
 WEB_TEST_PACKAGES=(chromium python3-websocket imagemagick)
 
+# The release (scripts/release.sh): the Debian packages and Kelvoru.exe, checked with lintian.
+RELEASE_PACKAGES=(
+  git build-essential debhelper dpkg-dev file lintian devscripts xz-utils
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+)
 # The desktop benchmark (bench/run.sh): its private X server and the X extensions its
 # probes watch and click through.
 BENCH_PACKAGES=(

@@ -5,5 +5,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
-configure_and_build "$ROOT/build-play" -DBUILD_TESTING=OFF
+# The game's target alone: no test, tool or install file is built.
+cmake -S "$ROOT" -B "$ROOT/build-play" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake --build "$ROOT/build-play" --target kelvoru -j"$(nproc)"
 exec "$ROOT/build-play/kelvoru"

@@ -21,7 +21,6 @@ expected=(
     "share/metainfo/$app_id.metainfo.xml"
     "share/man/man6/kelvoru.6.gz"
     share/doc/kelvoru/copyright
-    share/doc/kelvoru/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
@@ -32,4 +31,5 @@ installed=$(cd "$top" && find . -type f | sed 's|^\./||' | sort)
 [ "$(find "$scratch" -type f | wc -l)" = "${#expected[@]}" ] || fail "files outside $prefix"
 [ -x "$top/$games_dir/kelvoru" ] || fail "the game is not executable"
 zcat "$top/share/man/man6/kelvoru.6.gz" | grep -q '^\.TH KELVORU 6 ' || fail "no section 6 manual page"
+grep -q '^MIT License$' "$top/share/doc/kelvoru/copyright" || fail "the copyright file is not the licence"
 echo "-- ${#expected[@]} files under DESTDIR$prefix"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ using Pattern = std::array<std::string_view, 9>;
 struct ButtonCase {
     const char* name;
     Pattern green;  // '#' marks a green pixel
+    // The test's name shows the file, not the case's bytes (pointers among them).
+    friend std::ostream& operator<<(std::ostream& os, const ButtonCase& c) { return os << c.name; }
 };
 
 class ButtonBitmap : public testing::TestWithParam<ButtonCase> {};

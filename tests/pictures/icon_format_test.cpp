@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct ImageFormat {
 struct IconCase {
     const char* name;
     std::vector<ImageFormat> images;
+    friend std::ostream& operator<<(std::ostream& os, const IconCase& c) { return os << c.name; }
 };
 
 class IconFormat : public testing::TestWithParam<IconCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "embedded_access.h"
@@ -80,6 +81,9 @@ struct CrossCase {
     int image;
     int size;
     int strokeWidth;
+    friend std::ostream& operator<<(std::ostream& os, const CrossCase& c) {
+        return os << "image " << c.image << ", " << c.size << " px";
+    }
 };
 
 class ComputerCross : public testing::TestWithParam<CrossCase> {};

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Reads Kelvoru.exe back with pefile: a Win32 GUI application that imports only the
 system's DLLs, with one 32 x 32 256-colour icon, the version block, and one application
-manifest (per-monitor DPI aware, Common Controls 6, written for Windows 10 and 11).
+manifest (per-monitor DPI aware, Common Controls 6, written for Windows 10 and 11);
+hardened (ASLR with high-entropy VA, DEP, the stack protector) and with no link time
+in its header, so that two builds of the same sources give the same bytes.
 
     check_executable.py Kelvoru.exe
 """
@@ -104,6 +106,19 @@ def main(path):
     check(pe.FILE_HEADER.Machine == pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"], "not x86_64")
     check(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
           "not a Windows GUI application")
+
+    characteristics = pe.OPTIONAL_HEADER.DllCharacteristics
+    for name in ("DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT"):
+        check(characteristics & pefile.DLL_CHARACTERISTICS["IMAGE_DLLCHARACTERISTICS_" + name],
+              f"not {name}")
+    # ASLR moves an image only when it keeps its relocations.
+    check(any(s.Name.rstrip(b"\0") == b".reloc" for s in pe.sections), "no .reloc section")
+    check(pe.FILE_HEADER.TimeDateStamp == 0,
+          f"the header's time stamp is {pe.FILE_HEADER.TimeDateStamp}, not 0")
+    # The stack protector's handler, linked in from libssp, reports by this message.
+    with open(path, "rb") as f:
+        check(b"*** stack smashing detected ***" in f.read(), "no stack protector (libssp)")
+    print(f"DllCharacteristics 0x{characteristics:04x}, time stamp {pe.FILE_HEADER.TimeDateStamp}")
 
     imports = sorted(e.dll.decode().lower() for e in pe.DIRECTORY_ENTRY_IMPORT)
     print("imports:", " ".join(imports))
