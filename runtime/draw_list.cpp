@@ -131,6 +131,11 @@ PictureSizes pictureSizes(const PictureCommand& c, PixelSize natural) {
     return {{times(drawn.w, 1 / scale), times(drawn.h, 1 / scale)}, drawn};
 }
 
+std::vector<TextPass> textPasses(const TextCommand& c) {
+    if (!c.greyed) return {{0, c.color}};
+    return {{c.reliefPixels, SystemColor::Highlight}, {0, SystemColor::ButtonShadow}};
+}
+
 PixelRect bounds(const DrawCommand& command) {
     return std::visit([](const auto& c) { return intersect(c.clip, c.rect); }, command);
 }

@@ -83,6 +83,15 @@ struct TextCommand {
     friend bool operator==(const TextCommand&, const TextCommand&) = default;
 };
 
+// One drawing of a text command's lines, shifted by `offset` pixels right and down.
+struct TextPass {
+    int offset = 0;
+    Color color;
+};
+// How a text command is drawn: once in its colour, or, greyed, embossed: a highlight
+// copy `reliefPixels` down and right, the shadow-grey text over it.
+std::vector<TextPass> textPasses(const TextCommand& c);
+
 // A border along the inside of `rect`: Single or Sunken, never None; each of its lines
 // (one for Single, two for Sunken) `linePixels` wide.
 struct BorderCommand {

@@ -81,18 +81,7 @@ void Painter::execute(const rt::PictureCommand& c) {
 
 void Painter::execute(const rt::TextCommand& c) {
     const TextBlock& block = text_.layout(c.font, c.sizePixels, c.text, c.rect.w);
-    // Greyed text is embossed: a highlight copy one pixel down and right, the
-    // shadow-grey text over it.
-    struct Pass {
-        int offset;
-        Color color;
-    };
-    const Pass normal[] = {{0, c.color}};
-    const Pass greyed[] = {{c.reliefPixels, SystemColor::Highlight},
-                           {0, SystemColor::ButtonShadow}};
-    const std::span<const Pass> passes =
-        c.greyed ? std::span<const Pass>(greyed) : std::span<const Pass>(normal);
-    for (const Pass& pass : passes) {
+    for (const rt::TextPass& pass : rt::textPasses(c)) {
         int y = c.rect.y;
         for (const TextLine& line : block.lines) {
             if (line.texture) {

@@ -38,19 +38,8 @@ void execute(const PictureCommand& c) {
                  sizes.drawn.w, sizes.drawn.h, c.filter == PictureFilter::Smooth);
 }
 
-// Greyed text is embossed: a highlight copy `reliefPixels` down and right, the
-// shadow-grey text over it.
 void execute(const TextCommand& c) {
-    struct Pass {
-        int offset;
-        Color color;
-    };
-    const Pass normal[] = {{0, c.color}};
-    const Pass greyed[] = {{c.reliefPixels, SystemColor::Highlight},
-                           {0, SystemColor::ButtonShadow}};
-    const std::span<const Pass> passes =
-        c.greyed ? std::span<const Pass>(greyed) : std::span<const Pass>(normal);
-    for (const Pass& pass : passes) {
+    for (const TextPass& pass : textPasses(c)) {
         page_text(c.text.data(), c.text.size(), c.font.name.data(), c.font.name.size(),
                   c.sizePixels, c.font.bold, c.font.underline, c.rect.x + pass.offset,
                   c.rect.y + pass.offset, c.rect.w, c.rect.h, c.alignment == Alignment::Center,

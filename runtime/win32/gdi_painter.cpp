@@ -102,14 +102,7 @@ void GdiPainter::execute(HDC dc, const rt::TextCommand& c) {
         SetTextColor(dc, color);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     };
-    if (c.greyed) {
-        // Greyed the classic way: a highlight copy down and right, the shadow-grey
-        // text over it.
-        draw(c.reliefPixels, colorRef(SystemColor::Highlight));
-        draw(0, colorRef(SystemColor::ButtonShadow));
-    } else {
-        draw(0, colorRef(c.color));
-    }
+    for (const rt::TextPass& pass : rt::textPasses(c)) draw(pass.offset, colorRef(pass.color));
     if (previous) SelectObject(dc, previous);
 }
 
