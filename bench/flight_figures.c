@@ -15,6 +15,9 @@
 #include "process_figures.h"
 
 static const double MapTimeoutMs = 10000, SettleMs = 1000, QuietMs = 500, LongestFlightMs = 6000;
+// A frame's rectangles are put one request each, and each request makes a report: reports
+// this close together are one frame (the flight's ticks are 15 ms apart).
+static const double SameFrameMs = 4;
 
 typedef struct {
     Display* display;
@@ -23,9 +26,11 @@ typedef struct {
     int originX, originY;  // the window's place on the root
 } Game;
 
-// Takes every event until none has come for `quietMs`; returns the damaged frames seen
-// and fills `times` (up to `capacity`) with when each arrived.
-static int framesUntilQuiet(Game* g, double quietMs, double limitMs, double* times, int capacity) {
+// Takes every event until none has come for `quietMs`; returns the damaged frames seen,
+// fills `times` (up to `capacity`) with when each began and `lastReport` with when the
+// last report came.
+static int framesUntilQuiet(Game* g, double quietMs, double limitMs, double* times, int capacity,
+                            double* lastReport) {
     const double start = nowMs();
     double last = start;
     int frames = 0;
@@ -36,12 +41,16 @@ static int framesUntilQuiet(Game* g, double quietMs, double limitMs, double* tim
         XEvent e;
         XNextEvent(g->display, &e);
         if (e.type != g->damageEvents + XDamageNotify) continue;
-        // One request can report several rectangles; the last one ends the frame.
+        // One request can report several rectangles; the last one ends the request.
         if (((XDamageNotifyEvent*)&e)->more) continue;
-        last = nowMs();
-        if (frames < capacity) times[frames] = last;
+        const double at = nowMs();
+        const int sameFrame = frames > 0 && at - last < SameFrameMs;
+        last = at;
+        if (sameFrame) continue;
+        if (frames < capacity) times[frames] = at;
         ++frames;
     }
+    if (lastReport) *lastReport = last;
     return frames;
 }
 
@@ -56,21 +65,21 @@ static void flight(Game* g, const char* name, int x, int y) {
     // The pointer arrives first, so that only the click and the flight are measured.
     XTestFakeMotionEvent(g->display, -1, g->originX + x, g->originY + y, CurrentTime);
     XFlush(g->display);
-    framesUntilQuiet(g, 200, 1000, NULL, 0);
+    framesUntilQuiet(g, 200, 1000, NULL, 0, NULL);
 
     enum { Capacity = 1024 };
     static double times[Capacity];
     const long long cpu0 = cpuNanoseconds(g->pid);
     const double clicked = nowMs();
     click(g, x, y);
-    const int frames = framesUntilQuiet(g, QuietMs, LongestFlightMs, times, Capacity);
+    double lastReport = clicked;
+    const int frames = framesUntilQuiet(g, QuietMs, LongestFlightMs, times, Capacity, &lastReport);
     const long long cpu1 = cpuNanoseconds(g->pid);
     double longestGap = 0;
     for (int i = 1; i < frames && i < Capacity; ++i) {
         if (times[i] - times[i - 1] > longestGap) longestGap = times[i] - times[i - 1];
     }
-    const double flightMs =
-        frames ? times[(frames < Capacity ? frames : Capacity) - 1] - clicked : 0;
+    const double flightMs = frames ? lastReport - clicked : 0;
     printf("%s %d %.2f %.1f %.3f\n", name, frames, longestGap, flightMs, (cpu1 - cpu0) / 1e6);
 }
 

@@ -31,24 +31,7 @@ grep -q '^[0-9]' "$TMP/display" || { echo "Xvfb did not start: $(cat "$TMP/xvfb.
 export DISPLAY=":$(head -n1 "$TMP/display")"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
-# summary FILE COLUMN: "median min max" of one column.
-summary() {
-    sort -g -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c }
-        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
-}
-# row LABEL UNIT FORMAT COLUMN BASELINE_FILE GAME_FILE: one figure for both, and the ratio.
-row() {
-    local b g
-    read -r -a b < <(summary "$5" "$4")
-    read -r -a g < <(summary "$6" "$4")
-    awk -v l="$1" -v u="$2" -v f="$3" -v bm="${b[0]}" -v bl="${b[1]}" -v bh="${b[2]}" \
-        -v gm="${g[0]}" -v gl="${g[1]}" -v gh="${g[2]}" 'BEGIN {
-        us = u == "" ? "" : " " u
-        bs = sprintf(f "%s (" f "-" f ")", bm, us, bl, bh)
-        gs = sprintf(f "%s (" f "-" f ")", gm, us, gl, gh)
-        r = bm > 0 ? sprintf("%.2f x", gm / bm) : "-"
-        printf "%-42s %-26s %-26s %s\n", l, bs, gs, r }'
-}
+source "$ROOT/bench/table_lib.sh"
 
 echo "Kelvoru beside a minimal SDL2 window: $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
     "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), Xvfb $DISPLAY, no window manager"
@@ -57,7 +40,7 @@ for i in $(seq "$RUNS"); do
     "$PROBES/start_figures" "${BASELINE[@]}" >>"$TMP/baseline"
     "$PROBES/start_figures" "$GAME" >>"$TMP/game"
 done
-printf '%-42s %-26s %-26s %s\n' "" "minimal SDL2 window" "Kelvoru" "Kelvoru / window"
+header "minimal SDL2 window" "Kelvoru" "Kelvoru / window"
 row "exec -> window mapped" ms "%.1f" 1 "$TMP/baseline" "$TMP/game"
 row "resident memory 2 s after mapping" MiB "%.1f" 2 "$TMP/baseline" "$TMP/game"
 row "threads" "" "%d" 3 "$TMP/baseline" "$TMP/game"
@@ -112,7 +95,7 @@ for i in $(seq "$RUNS"); do
     GDK_SCALE=2 "$PROBES/start_figures" "$GAME" >>"$TMP/game2"
     GDK_SCALE=2 "$PROBES/flight_figures" 434 410 258 458 "$GAME" >>"$TMP/flights2"
 done
-printf '%-42s %-26s %-26s %s\n' "" "scale 1" "scale 2" "2 / 1"
+header "scale 1" "scale 2" "2 / 1"
 row "exec -> window mapped" ms "%.1f" 1 "$TMP/game" "$TMP/game2"
 row "resident memory 2 s after mapping" MiB "%.1f" 2 "$TMP/game" "$TMP/game2"
 row "wake-ups (context switches) in 20 s" "" "%d" 4 "$TMP/game" "$TMP/game2"

@@ -114,32 +114,16 @@ for i in $(seq "$RUNS"); do
     "$PROBE" "$SERVER" "$WINE" "$GAME" >>"$TMP/game"
 done
 
-# summary FILE COLUMN: "median min max" of one column.
-summary() {
-    sort -g -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c }
-        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
-}
-# row LABEL UNIT FORMAT COLUMN: one figure for both, and the ratio.
-row() {
-    local b g
-    read -r -a b < <(summary "$TMP/baseline" "$4")
-    read -r -a g < <(summary "$TMP/game" "$4")
-    awk -v l="$1" -v u="$2" -v f="$3" -v bm="${b[0]}" -v bl="${b[1]}" -v bh="${b[2]}" \
-        -v gm="${g[0]}" -v gl="${g[1]}" -v gh="${g[2]}" 'BEGIN {
-        us = u == "" ? "" : " " u
-        bs = sprintf(f "%s (" f "-" f ")", bm, us, bl, bh)
-        gs = sprintf(f "%s (" f "-" f ")", gm, us, gl, gh)
-        r = bm > 0 ? sprintf("%.2f x", gm / bm) : "-"
-        printf "%-46s %-28s %-28s %s\n", l, bs, gs, r }'
-}
-printf '%-46s %-28s %-28s %s\n' "" "minimal Win32 window" "Kelvoru.exe" "Kelvoru.exe / window"
-row "exec -> window mapped" ms "%.0f" 1
-row "resident memory 2 s after mapping" MiB "%.1f" 2
-row "threads" "" "%d" 3
-row "wake-ups (context switches) in 20 s" "" "%d" 4
-row "CPU in 20 s untouched" ms "%.2f" 5
-row "wineserver: wake-ups in 20 s" "" "%d" 6
-row "wineserver: CPU in 20 s" ms "%.1f" 7
+LABEL_WIDTH=46 FIGURE_WIDTH=28
+source "$ROOT/bench/table_lib.sh"
+header "minimal Win32 window" "Kelvoru.exe" "Kelvoru.exe / window"
+row "exec -> window mapped" ms "%.0f" 1 "$TMP/baseline" "$TMP/game"
+row "resident memory 2 s after mapping" MiB "%.1f" 2 "$TMP/baseline" "$TMP/game"
+row "threads" "" "%d" 3 "$TMP/baseline" "$TMP/game"
+row "wake-ups (context switches) in 20 s" "" "%d" 4 "$TMP/baseline" "$TMP/game"
+row "CPU in 20 s untouched" ms "%.2f" 5 "$TMP/baseline" "$TMP/game"
+row "wineserver: wake-ups in 20 s" "" "%d" 6 "$TMP/baseline" "$TMP/game"
+row "wineserver: CPU in 20 s" ms "%.1f" 7 "$TMP/baseline" "$TMP/game"
 echo "wineserver with no program shown, 20 s: $((idle_s1 - idle_s0)) wake-ups," \
     "$(awk -v a="$idle_c0" -v b="$idle_c1" 'BEGIN { printf "%.1f", (b - a) / 1e6 }') ms of CPU" \
     "(Wine's own services: winedevice.exe's drivers)"
