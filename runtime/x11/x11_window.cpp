@@ -29,6 +29,10 @@ constexpr unsigned long MotifMove = 1ul << 2, MotifMinimise = 1ul << 3, MotifClo
 // cheaper than waiting for the server to have read them from shared memory before the
 // next drawing (a round trip, and a wake-up of its own).
 constexpr long SharedPutPixels = 128 * 128;
+// Frames closer together than this are an animation, whose next frame comes before
+// long anyway; a frame on its own is put plainly, so that the one after it, seconds
+// later, has nothing to wait for.
+constexpr Uint64 AnimationFrameMs = 100;
 
 long pixelsIn(std::span<const PixelRect> areas) {
     long n = 0;
@@ -133,7 +137,10 @@ void X11Window::present(std::span<const PixelRect> areas) {
         const PixelRect r = intersect(area, whole);
         if (!r.empty()) onFrame.push_back(r);
     }
-    if (shared_ && pixelsIn(onFrame) >= SharedPutPixels) {
+    const Uint64 now = SDL_GetTicks64();
+    const bool animating = lastPresentMs_ && now - lastPresentMs_ < AnimationFrameMs;
+    lastPresentMs_ = now;
+    if (shared_ && animating && pixelsIn(onFrame) >= SharedPutPixels) {
         shared_->put(xWindow_, gc_, onFrame);
     } else {
         for (const PixelRect& r : onFrame) {

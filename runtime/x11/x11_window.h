@@ -38,8 +38,8 @@ public:
     SDL_Surface* frame() const { return frame_; }
     // Puts these rectangles of the frame on screen and returns at once. SDL's own
     // window framebuffer ends each update with a round trip to the server (XSync), a
-    // second wake-up for every frame drawn; here only a large frame waits for the
-    // server, and only when the next one is drawn.
+    // second wake-up for every frame drawn; here only a large frame of an animation
+    // waits for the server, and only when the next one is drawn.
     void present(std::span<const PixelRect> areas);
     // Call before drawing into the frame: large areas are put from memory shared with
     // the server, which reads them after present() returns.
@@ -68,6 +68,7 @@ private:
     int depth_ = 0;
     SDL_Surface* frame_ = nullptr;
     std::unique_ptr<SharedImage> shared_;  // the frame's pixels, where the server shares them
+    unsigned long long lastPresentMs_ = 0;  // SDL's ticks at the last present()
     void* image_ = nullptr;  // an XImage over the frame's pixels
     void* gc_ = nullptr;
     void* display_ = nullptr;  // the X display, when on X11
