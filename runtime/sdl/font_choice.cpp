@@ -2,10 +2,12 @@
 #include "runtime/sdl/font_choice.h"
 
 #include <fontconfig/fontconfig.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -96,6 +98,7 @@ struct FontChooser::Impl {
         FcCharSet* charset = nullptr;  // owned
     };
 
+    std::future<FcConfig*> loading;
     FcConfig* config = nullptr;
     std::map<std::string, std::vector<Face>> facesByFamily;
 
@@ -103,7 +106,13 @@ struct FontChooser::Impl {
         for (auto& [family, faces] : facesByFamily) {
             for (Face& f : faces) FcCharSetDestroy(f.charset);
         }
-        if (config) FcConfigDestroy(config);
+        if (FcConfig* c = loaded()) FcConfigDestroy(c);
+    }
+
+    // The configuration, once loaded; null when fontconfig could not load it.
+    FcConfig* loaded() {
+        if (loading.valid()) config = loading.get();
+        return config;
     }
 
     // The upright, normal-width faces of one family, as fontconfig lists them.
@@ -116,7 +125,7 @@ struct FontChooser::Impl {
         FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
         FcObjectSet* objects =
             FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, FC_WIDTH, FC_CHARSET, nullptr);
-        if (FcFontSet* set = FcFontList(config, pattern, objects)) {
+        if (FcFontSet* set = FcFontList(loaded(), pattern, objects)) {
             for (int i = 0; i < set->nfont; ++i) {
                 FcPattern* p = set->fonts[i];
                 FcChar8* file = nullptr;
@@ -157,13 +166,27 @@ struct FontChooser::Impl {
     }
 };
 
+// Loading fontconfig's configuration and its list of fonts takes some milliseconds,
+// most of the game's own part of its start. It is loaded on a thread of its own, which
+// ends before the window shows, while the display's start-up waits on the X server.
 FontChooser::FontChooser() : impl_(std::make_unique<Impl>()) {
-    impl_->config = FcInitLoadConfigAndFonts();
+    impl_->loading = std::async(std::launch::async, [] {
+        // The thread reads numbers in the configuration in a C locale of its own: SDL
+        // sets the program's locale to the user's for a moment while it starts.
+        const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+        const locale_t before = c ? uselocale(c) : locale_t{};
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        if (c) {
+            uselocale(before);
+            freelocale(c);
+        }
+        return config;
+    });
 }
 
 FontChooser::~FontChooser() = default;
 
-bool FontChooser::ready() const { return impl_->config != nullptr; }
+bool FontChooser::ready() const { return impl_->loaded() != nullptr; }
 
 std::optional<FontFace> FontChooser::choose(const rt::Font& font, std::string_view utf8Text) {
     if (!ready()) return std::nullopt;
