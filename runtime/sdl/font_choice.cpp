@@ -2,12 +2,10 @@
 #include "runtime/sdl/font_choice.h"
 
 #include <fontconfig/fontconfig.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <future>
 #include <map>
 #include <tuple>
 
@@ -98,7 +96,6 @@ struct FontChooser::Impl {
         FcCharSet* charset = nullptr;  // owned
     };
 
-    std::future<FcConfig*> loading;
     FcConfig* config = nullptr;
     std::map<std::string, std::vector<Face>> facesByFamily;
 
@@ -106,13 +103,7 @@ struct FontChooser::Impl {
         for (auto& [family, faces] : facesByFamily) {
             for (Face& f : faces) FcCharSetDestroy(f.charset);
         }
-        if (FcConfig* c = loaded()) FcConfigDestroy(c);
-    }
-
-    // The configuration, once loaded; null when fontconfig could not load it.
-    FcConfig* loaded() {
-        if (loading.valid()) config = loading.get();
-        return config;
+        if (config) FcConfigDestroy(config);
     }
 
     // The upright, normal-width faces of one family, as fontconfig lists them.
@@ -125,7 +116,7 @@ struct FontChooser::Impl {
         FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
         FcObjectSet* objects =
             FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, FC_WIDTH, FC_CHARSET, nullptr);
-        if (FcFontSet* set = FcFontList(loaded(), pattern, objects)) {
+        if (FcFontSet* set = FcFontList(config, pattern, objects)) {
             for (int i = 0; i < set->nfont; ++i) {
                 FcPattern* p = set->fonts[i];
                 FcChar8* file = nullptr;
@@ -166,27 +157,13 @@ struct FontChooser::Impl {
     }
 };
 
-// Loading fontconfig's configuration and its list of fonts takes some milliseconds,
-// most of the game's own part of its start. It is loaded on a thread of its own, which
-// ends before the window shows, while the display's start-up waits on the X server.
 FontChooser::FontChooser() : impl_(std::make_unique<Impl>()) {
-    impl_->loading = std::async(std::launch::async, [] {
-        // The thread reads numbers in the configuration in a C locale of its own: SDL
-        // sets the program's locale to the user's for a moment while it starts.
-        const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-        const locale_t before = c ? uselocale(c) : locale_t{};
-        FcConfig* config = FcInitLoadConfigAndFonts();
-        if (c) {
-            uselocale(before);
-            freelocale(c);
-        }
-        return config;
-    });
+    impl_->config = FcInitLoadConfigAndFonts();
 }
 
 FontChooser::~FontChooser() = default;
 
-bool FontChooser::ready() const { return impl_->loaded() != nullptr; }
+bool FontChooser::ready() const { return impl_->config != nullptr; }
 
 std::optional<FontFace> FontChooser::choose(const rt::Font& font, std::string_view utf8Text) {
     if (!ready()) return std::nullopt;
