@@ -25,6 +25,9 @@ menu_gone || fail "something shows where the menu will"
 
 click_cell 4
 released=$EPOCHREALTIME
+# The click reaches the game through the X server and the menu's message through
+# Wine's: a menu that opens first takes the click into its own loop, as it should.
+wait_until 1 board_is "....b...." || fail "$(since "$released") ms after the click, the board is $(board_state)"
 post_to_game system-menu 20 20
 wait_until 2 menu_shown || fail "the system menu did not open"
 board=$(board_state)
