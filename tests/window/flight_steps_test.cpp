@@ -17,12 +17,12 @@ constexpr std::array<const char*, 4> PropName = {"Left", "Top", "Width", "Height
 
 struct Row {
     int n;
-    const char* control;  // as the description names it: "lbl1", "Img(3)"
+    const char* control;  // as the form's design names it: "lbl1", "Img(3)"
     Prop prop;
     float out, back;
 };
 
-// Typed from the description's step table, back steps included: they are not
+// Typed out again from the flight's step table, back steps included: they are not
 // derived from the out steps here, so a wrong back step cannot hide behind a right one.
 constexpr Row Steps[] = {
     {1, "imgPiop", Top, +100, -100},     {2, "imgComp", Left, -150, +150},
@@ -45,7 +45,7 @@ constexpr Row Steps[] = {
     {35, "imgGeneral", Width, +10, -10},
 };
 
-// The controls the description says never move; the check of everything outside the
+// The controls that never move in a flight; the check of everything outside the
 // table relies on finding them all.
 const std::set<std::string> Still = {
     "picMenu", "lblVer",   "Image1",  "picCmdClose", "picCmdMin", "pic2",
@@ -68,7 +68,7 @@ struct Flight {
 
 class FlightSteps : public WindowFixture {
 protected:
-    // Every control's place and size, by its name as the description writes it.
+    // Every control's place and size, by its name in the form's design.
     Places places() const {
         Places all;
         auto walk = [&all](const rt::Container& box, auto& self) -> void {

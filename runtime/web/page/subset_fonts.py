@@ -60,8 +60,8 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     described = []
     licences = {}
-    for spec in args.face:
-        family, weight, path, licence = spec.split(":", 3)
+    for face_argument in args.face:
+        family, weight, path, licence = face_argument.split(":", 3)
         if not os.path.exists(path):
             sys.exit(f"subset_fonts.py: {path} is missing")
         css_family = RENAMED.get(family, "Kelvoru " + family)
