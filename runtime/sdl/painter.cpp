@@ -23,12 +23,17 @@ void copy(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst) {
 }  // namespace
 
 void Painter::draw(const rt::DrawList& list, std::span<const rt::PixelRect> damage) {
-    // What each command paints over whole: a command drawn wholly beneath a later one's
-    // is not drawn at all (mostly fills under pictures, which would double the pixels
-    // written).
-    std::vector<PixelRect> covers;
-    covers.reserve(list.size());
-    for (const rt::DrawCommand& command : list) covers.push_back(covered(command));
+    // Each command that reaches into the damage, with its picture looked up once and
+    // what it paints over whole: a command drawn wholly beneath a later one's is not
+    // drawn at all (mostly fills under pictures, which would double the pixels written).
+    std::vector<Prepared> prepared(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const PixelRect b = bounds(list[i]);
+        const bool reaches = std::any_of(damage.begin(), damage.end(), [&](const PixelRect& area) {
+            return !intersect(b, area).empty();
+        });
+        if (reaches) prepared[i] = prepare(list[i]);
+    }
     struct Reaching {
         std::size_t command;
         PixelRect clip;
@@ -42,44 +47,45 @@ void Painter::draw(const rt::DrawList& list, std::span<const rt::PixelRect> dama
         }
         for (auto at = reaching.begin(); at != reaching.end(); ++at) {
             const bool hidden = std::any_of(at + 1, reaching.end(), [&](const Reaching& above) {
-                return covers[above.command].contains(at->clip);
+                return prepared[above.command].cover.contains(at->clip);
             });
             if (hidden) continue;
             const SDL_Rect rect{at->clip.x, at->clip.y, at->clip.w, at->clip.h};
             SDL_RenderSetClipRect(renderer_, &rect);
-            std::visit([this](const auto& c) { execute(c); }, list[at->command]);
+            const Prepared& p = prepared[at->command];
+            std::visit([this, &p](const auto& c) { execute(c, p); }, list[at->command]);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-PixelRect Painter::covered(const rt::DrawCommand& command) {
-    if (std::holds_alternative<rt::FillCommand>(command)) return bounds(command);
+Painter::Prepared Painter::prepare(const rt::DrawCommand& command) {
+    Prepared p;
+    if (std::holds_alternative<rt::FillCommand>(command)) p.cover = bounds(command);
     if (const auto* c = std::get_if<rt::PictureCommand>(&command)) {
-        const PictureTexture picture = texture(*c);
-        if (picture.texture && picture.opaque) {
-            return intersect(c->clip, {c->rect.x, c->rect.y, picture.width, picture.height});
+        const PictureTexture natural = pictures_.get(c->picture);
+        if (natural.texture) {
+            p.picture = pictures_.scaled(c->picture, pictureSizes(*c, {natural.width, natural.height}),
+                                         c->filter);
+        }
+        if (p.picture.texture && p.picture.opaque) {
+            p.cover = intersect(c->clip, {c->rect.x, c->rect.y, p.picture.width, p.picture.height});
         }
     }
-    return {};
+    return p;
 }
 
-PictureTexture Painter::texture(const rt::PictureCommand& c) {
-    const PictureTexture natural = pictures_.get(c.picture);
-    if (!natural.texture) return {};
-    return pictures_.scaled(c.picture, pictureSizes(c, {natural.width, natural.height}), c.filter);
+void Painter::execute(const rt::FillCommand& c, const Prepared&) {
+    fillRect(renderer_, c.rect, c.color);
 }
 
-void Painter::execute(const rt::FillCommand& c) { fillRect(renderer_, c.rect, c.color); }
-
-void Painter::execute(const rt::PictureCommand& c) {
-    const PictureTexture picture = texture(c);
-    if (picture.texture) {
-        copy(renderer_, picture.texture, {c.rect.x, c.rect.y, picture.width, picture.height});
+void Painter::execute(const rt::PictureCommand& c, const Prepared& p) {
+    if (p.picture.texture) {
+        copy(renderer_, p.picture.texture, {c.rect.x, c.rect.y, p.picture.width, p.picture.height});
     }
 }
 
-void Painter::execute(const rt::TextCommand& c) {
+void Painter::execute(const rt::TextCommand& c, const Prepared&) {
     const TextBlock& block = text_.layout(c.font, c.sizePixels, c.text, c.rect.w);
     for (const rt::TextPass& pass : rt::textPasses(c)) {
         int y = c.rect.y;
@@ -98,7 +104,7 @@ void Painter::execute(const rt::TextCommand& c) {
     }
 }
 
-void Painter::execute(const rt::BorderCommand& c) {
+void Painter::execute(const rt::BorderCommand& c, const Prepared&) {
     drawBorder(renderer_, c.rect, c.style, c.linePixels);
 }
 

@@ -23,14 +23,17 @@ public:
     void draw(const rt::DrawList& list, std::span<const rt::PixelRect> damage);
 
 private:
-    // The pixels a command paints over entirely, whatever was beneath; empty for one
-    // that lets anything show through.
-    PixelRect covered(const rt::DrawCommand& command);
-    PictureTexture texture(const rt::PictureCommand& c);
-    void execute(const rt::FillCommand& c);
-    void execute(const rt::PictureCommand& c);
-    void execute(const rt::TextCommand& c);
-    void execute(const rt::BorderCommand& c);
+    // A command about to be drawn: its picture, and the pixels it paints over entirely,
+    // whatever was beneath (empty for one that lets anything show through).
+    struct Prepared {
+        PixelRect cover;
+        PictureTexture picture;
+    };
+    Prepared prepare(const rt::DrawCommand& command);
+    void execute(const rt::FillCommand& c, const Prepared& p);
+    void execute(const rt::PictureCommand& c, const Prepared& p);
+    void execute(const rt::TextCommand& c, const Prepared& p);
+    void execute(const rt::BorderCommand& c, const Prepared& p);
 
     SDL_Renderer* renderer_;
     PictureCache& pictures_;

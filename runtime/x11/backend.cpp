@@ -101,8 +101,8 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
     // Made where SDL's view of the screen puts it, at the scale GDK_SCALE asks for; the
     // desktop is read on the window's own connection right after, and the window,
     // still hidden, takes the scale and the place it says where they differ.
-    const PixelRect guess =
-        PixelGeometry::atScale(DesktopScaleWatcher(nullptr).scale()).rect(0, 0, f.Width, f.Height);
+    double scale = DesktopScaleWatcher(nullptr).scale();
+    const PixelRect guess = PixelGeometry::atScale(scale).rect(0, 0, f.Width, f.Height);
     PixelRect screen{0, 0, guess.w, guess.h};
     if (SDL_Rect bounds; SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
         screen = {bounds.x, bounds.y, bounds.w, bounds.h};
@@ -115,7 +115,6 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
                        "run the game inside an X11 desktop session"};
     }
     x11 = std::make_unique<X11Window>(window.get());
-    double scale = 1;
     if (x11->display()) {
         desktopScale = std::make_unique<DesktopScaleWatcher>(x11->display());
         scale = desktopScale->scale();
@@ -126,8 +125,6 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
         } else if (SDL_Rect bounds; SDL_GetDisplayBounds(0, &bounds) == 0) {
             screen = {bounds.x, bounds.y, bounds.w, bounds.h};
         }
-    } else {
-        scale = DesktopScaleWatcher(nullptr).scale();
     }
     midend = std::make_unique<rt::Midend>(f, *this, PixelGeometry::atScale(scale));
     const PixelRect size = midend->windowRect();
