@@ -18,6 +18,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from start_screen_text import text_rects  # noqa: E402
+
 WIDTH, HEIGHT = 246, 248
 ADDRESS = "https://olm-software.ru"
 # The page's own texts.
@@ -33,18 +36,6 @@ URL = (63, 209)
 BACK = (129, 229)
 DRAG_FROM = {"strip": (150, 8), "title": (30, 8), "play-area": (230, 150)}
 
-# Labels shown at start, as (container's inner origin in window pixels, Left, Top,
-# Width, Height in twips, border pixels): only their inner area holds text.
-TEXT_AREAS = [
-    ((1, 1), 240, 0, 645, 255, 0),  # lblVer
-    ((1, 17), 120, 2640, 615, 375, 0),  # cmd1
-    ((1, 17), 2880, 2640, 735, 375, 0),  # Label1
-    ((1, 17), 30, 3120, 3585, 255, 2),  # lblStatus, whose sunken edge is compared
-    ((1, 17), 120, 720, 495, 375, 0),  # lblNPiop
-    ((1, 17), 2880, 720, 735, 375, 0),  # lblNComp
-    ((1, 17), 0, 1080, 705, 615, 0),  # lbl1
-    ((1, 17), 2910, 1080, 825, 615, 0),  # lbl2
-]
 # Text is drawn by two font engines, FreeType through SDL_ttf for the reference and
 # Skia in Chromium, from the same font files at the same pixel size and baseline:
 # their antialiasing and hinting differ at the glyphs' edges. Inside the labels' text
@@ -158,19 +149,6 @@ def reference(scale):
     subprocess.run([os.environ["KELVORU_RENDER_START"], out, str(scale)], check=True)
     with open(out, "rb") as f:
         return browser.decode_png(f.read())
-
-
-def px(twips):
-    return int(twips / 15 + 0.5)
-
-
-def text_rects(scale):
-    rects = []
-    for (ox, oy), left, top, w, h, border in TEXT_AREAS:
-        rects.append(tuple(v * scale for v in (
-            ox + px(left) + border, oy + px(top) + border,
-            ox + px(left + w) - border, oy + px(top + h) - border)))
-    return rects
 
 
 # ---- Scenarios

@@ -14,30 +14,18 @@ differently, so there each channel may differ by up to BACKGROUND_TOLERANCE. The
 is a nearest-neighbour reduction of a 32 x 32 face, whose pixels depend on where each
 library samples; it is checked for showing the face instead.
 """
+import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from start_screen_text import text_rects  # noqa: E402
 
 WIDTH, HEIGHT = 246, 248  # at 96 dpi
 BACKGROUND_TOLERANCE = 48
 PLAY_AREA_INNER = (1, 17)  # where the background's top-left pixel shows
 
-# Labels shown at start, as (container's inner origin in window pixels, Left, Top,
-# Width, Height in twips, border pixels): only their inner area holds text.
-TEXT_AREAS = [
-    ((1, 1), 240, 0, 645, 255, 0),  # lblVer
-    ((1, 17), 120, 2640, 615, 375, 0),  # cmd1
-    ((1, 17), 2880, 2640, 735, 375, 0),  # Label1
-    ((1, 17), 30, 3120, 3585, 255, 2),  # lblStatus, whose sunken edge is compared
-    ((1, 17), 120, 720, 495, 375, 0),  # lblNPiop
-    ((1, 17), 2880, 720, 735, 375, 0),  # lblNComp
-    ((1, 17), 0, 1080, 705, 615, 0),  # lbl1
-    ((1, 17), 2910, 1080, 825, 615, 0),  # lbl2
-]
 TITLE_ICON = (1, 1, 15, 15)  # Image1: x0, y0, x1, y1
-
-
-def px(twips):
-    return int(twips / 15 + 0.5)
 
 
 def scaled(rect, scale):
@@ -62,10 +50,7 @@ def main(window_path, reference_path, background_path, scale="1"):
     background = rgb(background_path)
     bg_width = 250
 
-    rects = []
-    for (ox, oy), left, top, w, h, border in TEXT_AREAS:
-        rects.append(scaled((ox + px(left) + border, oy + px(top) + border,
-                             ox + px(left + w) - border, oy + px(top + h) - border), scale))
+    rects = text_rects(scale)
     title_icon = scaled(TITLE_ICON, scale)
     rects.append(title_icon)
 
