@@ -1,13 +1,7 @@
 # Fails when a test of the build in BUILD_DIR has no TIMEOUT of its own.
 #   cmake -DCTEST=... -DBUILD_DIR=... -P every_test_has_a_timeout.cmake
-execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
-  OUTPUT_VARIABLE listing RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "ctest could not list the tests")
-endif()
-string(JSON count LENGTH "${listing}" tests)
+include(${CMAKE_CURRENT_LIST_DIR}/test_listing.cmake)
 set(missing "")
-math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON name GET "${listing}" tests ${i} name)
   set(found FALSE)

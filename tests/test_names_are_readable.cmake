@@ -2,14 +2,8 @@
 # that shows a parameter as its raw bytes ("12-byte object <...>"): such names carry
 # addresses, differ from build to build and widen every line of ctest's report.
 #   cmake -DCTEST=... -DBUILD_DIR=... -DMAX_LENGTH=... -P test_names_are_readable.cmake
-execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
-  OUTPUT_VARIABLE listing RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "ctest could not list the tests")
-endif()
-string(JSON count LENGTH "${listing}" tests)
+include(${CMAKE_CURRENT_LIST_DIR}/test_listing.cmake)
 set(bad "")
-math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON name GET "${listing}" tests ${i} name)
   string(LENGTH "${name}" length)
