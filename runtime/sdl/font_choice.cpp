@@ -96,6 +96,7 @@ struct FontChooser::Impl {
         FcCharSet* charset = nullptr;  // owned
     };
 
+    bool loaded = false;
     FcConfig* config = nullptr;
     std::map<std::string, std::vector<Face>> facesByFamily;
 
@@ -104,6 +105,12 @@ struct FontChooser::Impl {
             for (Face& f : faces) FcCharSetDestroy(f.charset);
         }
         if (config) FcConfigDestroy(config);
+    }
+
+    void load() {
+        if (loaded) return;
+        config = FcInitLoadConfigAndFonts();
+        loaded = true;
     }
 
     // The upright, normal-width faces of one family, as fontconfig lists them.
@@ -157,13 +164,16 @@ struct FontChooser::Impl {
     }
 };
 
-FontChooser::FontChooser() : impl_(std::make_unique<Impl>()) {
-    impl_->config = FcInitLoadConfigAndFonts();
-}
+FontChooser::FontChooser() : impl_(std::make_unique<Impl>()) {}
 
 FontChooser::~FontChooser() = default;
 
-bool FontChooser::ready() const { return impl_->config != nullptr; }
+void FontChooser::load() { impl_->load(); }
+
+bool FontChooser::ready() const {
+    impl_->load();
+    return impl_->config != nullptr;
+}
 
 std::optional<FontFace> FontChooser::choose(const rt::Font& font, std::string_view utf8Text) {
     if (!ready()) return std::nullopt;

@@ -32,6 +32,9 @@ public:
     FontChooser(const FontChooser&) = delete;
     FontChooser& operator=(const FontChooser&) = delete;
 
+    // Loads fontconfig's configuration and its list of fonts, once; the first use loads
+    // it otherwise. It may run on another thread, if nothing else uses the chooser then.
+    void load();
     // False when fontconfig could not load its configuration.
     bool ready() const;
     // The first substitute family installed at the font's weight (regular or bold,

@@ -93,7 +93,9 @@ struct Backend::State final : rt::Host {
 };
 
 std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place) {
-    if (auto failed = video.open()) return failed;
+    // Fontconfig's configuration and list of fonts take some milliseconds to load, the
+    // largest part of the game's own start.
+    if (auto failed = video.open([this] { fontChooser.load(); })) return failed;
     // SDL's own mouse events are not used: the host layer reads the X events beneath them.
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
         SDL_EventState(type, SDL_IGNORE);

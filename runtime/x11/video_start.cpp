@@ -5,10 +5,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <locale.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "runtime/x11/video_driver.h"
 
@@ -38,9 +42,46 @@ private:
     std::optional<std::string> old_;
 };
 
+// Work done on a thread of its own until it is joined, in a C locale of the thread's
+// own: SDL sets the program's locale to the user's for a moment while it starts. Where
+// no thread can be made, the work is done at the join.
+class Alongside {
+public:
+    explicit Alongside(const std::function<void()>& work) : work_(work) {
+        if (!work_) return;
+        try {
+            thread_ = std::thread([this] { inCLocale(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    ~Alongside() {
+        if (thread_.joinable()) {
+            thread_.join();
+        } else if (work_) {
+            work_();
+        }
+    }
+    Alongside(const Alongside&) = delete;
+    Alongside& operator=(const Alongside&) = delete;
+
+private:
+    void inCLocale() {
+        const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+        const locale_t before = c ? uselocale(c) : locale_t{};
+        work_();
+        if (c) {
+            uselocale(before);
+            freelocale(c);
+        }
+    }
+
+    const std::function<void()>& work_;
+    std::thread thread_;
+};
+
 }  // namespace
 
-std::optional<Failure> VideoSession::open() {
+std::optional<Failure> VideoSession::open(const std::function<void()>& alongside) {
     const char* display = std::getenv("DISPLAY");
     const VideoDriverChoice choice =
         chooseVideoDriver(std::getenv("SDL_VIDEODRIVER"), display, std::getenv("WAYLAND_DISPLAY"));
@@ -59,10 +100,13 @@ std::optional<Failure> VideoSession::open() {
     // reads no typed text, so the table it is given is empty. For the same typed text
     // SDL asks the session bus for an input method service; where there is no bus,
     // D-Bus forks a helper to start one. The game needs nothing from the bus.
+    // The work alongside starts after the environment is set and ends before it is put
+    // back: a getenv on one thread while another sets a variable may read freed memory.
     int initialised;
     {
         ScopedEnvironment noComposeTable("XCOMPOSEFILE", "/dev/null");
         ScopedEnvironment noSessionBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        Alongside work(alongside);
         initialised = SDL_Init(SDL_INIT_VIDEO);
     }
     if (initialised != 0) {

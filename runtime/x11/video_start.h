@@ -1,6 +1,7 @@
 // Opening SDL's video, SDL_ttf and SDL_image for the game, and closing them again.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "runtime/failure.h"
@@ -16,8 +17,10 @@ public:
 
     // Only the video subsystem, on the driver chooseVideoDriver picks: joystick and
     // sensor subsystems would make SDL's event wait poll. Says once on standard error
-    // when the user's chosen driver shows no window.
-    std::optional<Failure> open();
+    // when the user's chosen driver shows no window. `alongside` runs on a thread of its
+    // own, in the C locale, while SDL's video starts (which mostly waits on the display),
+    // and has ended when this returns.
+    std::optional<Failure> open(const std::function<void()>& alongside = {});
 
 private:
     bool sdl_ = false, ttf_ = false, image_ = false;

@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/form.h"
 #include "runtime/x11/sdl_clock.h"
+#include "runtime/x11/video_start.h"
 #include "support/owned_controls.h"
 
 namespace {
@@ -166,6 +168,31 @@ TEST_F(BackendTest, ACaptionNoFontCanDrawNamesTheFontsToInstall) {
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->what.find("Comic Sans MS"), std::string::npos) << failed->what;
     EXPECT_NE(failed->remedy.find("fonts-comic-neue"), std::string::npos) << failed->remedy;
+}
+
+// Work run beside SDL's start reads the environment the start is given, and no
+// variable is set or put back while it runs; it has ended when the start returns.
+TEST(VideoSessionTest, WorkAlongsideRunsOnAThreadOfItsOwnInsideTheStartsEnvironment) {
+    Environment env;
+    env.set("SDL_VIDEODRIVER", "dummy");
+    env.set("XCOMPOSEFILE", "/home/someone/.XCompose");
+    std::string composeSeen;
+    std::thread::id ranOn;
+    bool ended = false;
+    {
+        rt::x11::VideoSession video;
+        const auto failed = video.open([&] {
+            const char* compose = std::getenv("XCOMPOSEFILE");
+            composeSeen = compose ? compose : "(unset)";
+            ranOn = std::this_thread::get_id();
+            ended = true;
+        });
+        ASSERT_FALSE(failed) << failed->what;
+        EXPECT_TRUE(ended);
+    }
+    EXPECT_EQ(composeSeen, "/dev/null");
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+    EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/home/someone/.XCompose");
 }
 
 }  // namespace
