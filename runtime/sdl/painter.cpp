@@ -15,9 +15,11 @@
 namespace rt::sdl {
 namespace {
 
+// The texture's top-left dst.w x dst.h pixels, unscaled.
 void copy(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst) {
+    const SDL_Rect from{0, 0, dst.w, dst.h};
     const SDL_Rect rect{dst.x, dst.y, dst.w, dst.h};
-    SDL_RenderCopy(renderer, texture, nullptr, &rect);
+    SDL_RenderCopy(renderer, texture, &from, &rect);
 }
 
 }  // namespace
@@ -26,6 +28,7 @@ void Painter::draw(const rt::DrawList& list, std::span<const rt::PixelRect> dama
     // Each command that reaches into the damage, with its picture looked up once and
     // what it paints over whole: a command drawn wholly beneath a later one's is not
     // drawn at all (mostly fills under pictures, which would double the pixels written).
+    pictures_.beginDrawing();
     std::vector<Prepared> prepared(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const PixelRect b = bounds(list[i]);

@@ -4,7 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "runtime/host.h"
+#include <utility>
+
 
 namespace rt::sdl {
 
@@ -43,32 +44,24 @@ void setBlendMode(SDL_Texture* texture, bool isOpaque) {
     SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// Sizes kept for each picture; a drawing shows few of any one picture at once.
+constexpr std::size_t SizesKept = 8;
+// Textures for resized pictures are made this many pixels wider and taller at a time.
+constexpr int RoomStep = 32;
+
+int withRoom(int pixels) { return (pixels + RoomStep - 1) / RoomStep * RoomStep; }
+
 // A plain copy, alpha included: blending here would darken the edges.
-bool resizeInto(SDL_Surface* from, SDL_Surface* to, rt::PictureFilter filter) {
+bool resizeInto(SDL_Surface* from, const SDL_Rect& fromArea, SDL_Surface* to,
+                const SDL_Rect& toArea, rt::PictureFilter filter) {
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    return (filter == rt::PictureFilter::Smooth ? SDL_SoftStretchLinear(from, nullptr, to, nullptr)
-                                                : SDL_BlitScaled(from, nullptr, to, nullptr)) == 0;
+    SDL_Rect source = fromArea, target = toArea;
+    return (filter == rt::PictureFilter::Smooth
+                ? SDL_SoftStretchLinear(from, &source, to, &target)
+                : SDL_BlitScaled(from, &source, to, &target)) == 0;
 }
 
-SurfacePtr resizedCopy(SDL_Surface* from, rt::PixelSize to, rt::PictureFilter filter) {
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, from->format->format));
-    return target && resizeInto(from, target.get(), filter) ? std::move(target) : nullptr;
-}
-
-// Resized straight into a new texture's own pixels.
-TexturePtr resizedTexture(SDL_Renderer* renderer, SDL_Surface* from, rt::PixelSize to,
-                          rt::PictureFilter filter) {
-    const Uint32 format = from->format->format;
-    TexturePtr texture(
-        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, to.w, to.h));
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
-    SurfacePtr into(SDL_CreateRGBSurfaceWithFormatFrom(pixels, to.w, to.h, 32, pitch, format));
-    const bool resized = into && resizeInto(from, into.get(), filter);
-    SDL_UnlockTexture(texture.get());
-    return resized ? std::move(texture) : nullptr;
-}
+SDL_Rect whole(const SDL_Surface* s) { return {0, 0, s->w, s->h}; }
 
 }  // namespace
 
@@ -121,18 +114,66 @@ SDL_Surface* PictureCache::source(const Entry& e) {
     return e.drawnFrom ? e.drawnFrom.get() : e.surface.get();
 }
 
-TexturePtr PictureCache::resized(const Entry& e, const rt::PictureSizes& sizes,
-                                 rt::PictureFilter filter) {
-    SDL_Surface* from = source(e);
-    SurfacePtr fitted;
-    if (sizes.fitted != rt::PixelSize{from->w, from->h} && sizes.drawn != sizes.fitted) {
-        fitted = resizedCopy(from, sizes.fitted, filter);
-        if (!fitted) return nullptr;
-        from = fitted.get();
+PictureCache::Resized PictureCache::slotFor(Entry& e, rt::PixelSize drawn) {
+    Resized slot;
+    if (e.scaled.size() >= SizesKept) {
+        auto hasRoom = [&](const Resized& r) {
+            return r.room.w >= drawn.w && r.room.h >= drawn.h;
+        };
+        auto given = e.scaled.end();
+        for (auto it = e.scaled.begin(); it != e.scaled.end(); ++it) {
+            if (it->second.drawing == drawing_) continue;  // still to be drawn
+            if (given == e.scaled.end() ||
+                std::make_pair(!hasRoom(it->second), it->second.drawing) <
+                    std::make_pair(!hasRoom(given->second), given->second.drawing)) {
+                given = it;
+            }
+        }
+        if (given != e.scaled.end()) {
+            slot = std::move(given->second);
+            e.scaled.erase(given);
+        }
     }
-    TexturePtr texture = resizedTexture(renderer_, from, sizes.drawn, filter);
-    if (texture) setBlendMode(texture.get(), e.opaque);
-    return texture;
+    if (!slot.texture || slot.room.w < drawn.w || slot.room.h < drawn.h) {
+        slot.texture.reset();
+        slot.room = {withRoom(drawn.w), withRoom(drawn.h)};
+        slot.texture.reset(SDL_CreateTexture(renderer_, source(e)->format->format,
+                                             SDL_TEXTUREACCESS_STREAMING, slot.room.w,
+                                             slot.room.h));
+        if (slot.texture) setBlendMode(slot.texture.get(), e.opaque);
+    }
+    return slot;
+}
+
+// Resized straight into the texture's own pixels, through the fitted size where the
+// command asks for one.
+bool PictureCache::resize(const Entry& e, const rt::PictureSizes& sizes,
+                          rt::PictureFilter filter, SDL_Texture* into) {
+    SDL_Surface* from = source(e);
+    SDL_Rect fromArea = whole(from);
+    if (sizes.fitted != rt::PixelSize{from->w, from->h} && sizes.drawn != sizes.fitted) {
+        if (!fitted_ || fitted_->w < sizes.fitted.w || fitted_->h < sizes.fitted.h ||
+            fitted_->format->format != from->format->format) {
+            fitted_.reset(SDL_CreateRGBSurfaceWithFormat(0, withRoom(sizes.fitted.w),
+                                                         withRoom(sizes.fitted.h), 32,
+                                                         from->format->format));
+            if (!fitted_) return false;
+        }
+        const SDL_Rect fittedArea{0, 0, sizes.fitted.w, sizes.fitted.h};
+        if (!resizeInto(from, fromArea, fitted_.get(), fittedArea, filter)) return false;
+        from = fitted_.get();
+        fromArea = fittedArea;
+    }
+    const SDL_Rect drawnArea{0, 0, sizes.drawn.w, sizes.drawn.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(into, &drawnArea, &pixels, &pitch) != 0) return false;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(pixels, drawnArea.w, drawnArea.h, 32,
+                                                         pitch, from->format->format));
+    const bool resized =
+        target && resizeInto(from, fromArea, target.get(), whole(target.get()), filter);
+    SDL_UnlockTexture(into);
+    return resized;
 }
 
 PictureTexture PictureCache::scaled(const rt::Picture& picture, const rt::PictureSizes& sizes,
@@ -145,11 +186,13 @@ PictureTexture PictureCache::scaled(const rt::Picture& picture, const rt::Pictur
                                      filter == rt::PictureFilter::Smooth);
     auto found = e->scaled.find(key);
     if (found == e->scaled.end()) {
-        if (e->scaled.size() >= rt::ScaledSizesKeptPerPicture) e->scaled.clear();
-        found = e->scaled.emplace(key, resized(*e, sizes, filter)).first;
+        Resized slot = slotFor(*e, sizes.drawn);
+        if (slot.texture && !resize(*e, sizes, filter, slot.texture.get())) slot.texture.reset();
+        found = e->scaled.emplace(key, std::move(slot)).first;
     }
-    if (!found->second) return {};
-    return {found->second.get(), sizes.drawn.w, sizes.drawn.h, e->opaque};
+    found->second.drawing = drawing_;
+    if (!found->second.texture) return {};
+    return {found->second.texture.get(), sizes.drawn.w, sizes.drawn.h, e->opaque};
 }
 
 }  // namespace rt::sdl

@@ -18,7 +18,7 @@ SurfacePtr decodePicture(const rt::Picture& picture, std::string* error = nullpt
 
 struct PictureTexture {
     SDL_Texture* texture = nullptr;  // nullptr: draws nothing
-    int width = 0, height = 0;       // natural size in pixels
+    int width = 0, height = 0;       // the pixels to draw, from the texture's top-left
     bool opaque = false;             // no pixel lets what is beneath show through
 };
 
@@ -38,10 +38,23 @@ public:
     PictureTexture get(const rt::Picture& picture);
     // The picture at the sizes a command gives (`rt::pictureSizes`), made once and then
     // drawn unscaled: SDL's scaled copy loses whole rows when the copy is clipped.
+    // A few sizes are kept for each picture; past them, the one drawn longest ago gives
+    // its texture to the new size. What `scaled` returned stays as it was until the next
+    // `beginDrawing`.
     PictureTexture scaled(const rt::Picture& picture, const rt::PictureSizes& sizes,
                           rt::PictureFilter filter);
+    // A new drawing starts: sizes made for the last one may now be replaced.
+    void beginDrawing() { ++drawing_; }
 
 private:
+    // One size of a picture, in the top-left corner of a texture that may be larger:
+    // a texture is made with room to spare, so that a picture growing a pixel at a
+    // time (the about screen's face) is resized into the same one.
+    struct Resized {
+        TexturePtr texture;  // null when the resize failed
+        rt::PixelSize room;
+        std::uint64_t drawing = 0;  // the last drawing it was handed out for
+    };
     struct Entry {
         rt::Picture keepAlive;  // holds the identity so that it cannot be reused
         SurfacePtr surface;
@@ -50,16 +63,22 @@ private:
         TexturePtr texture;  // made when first drawn
         bool opaque = false;
         // By the fitted and the drawn size, and whether smoothed.
-        std::map<std::tuple<int, int, int, int, bool>, TexturePtr> scaled;
+        std::map<std::tuple<int, int, int, int, bool>, Resized> scaled;
     };
     Entry* decoded(const rt::Picture& picture);  // nullptr for the empty picture
     Entry* entry(const rt::Picture& picture);    // with its texture; nullptr when none
     static SDL_Surface* source(const Entry& e);  // what it is drawn and resized from
-    TexturePtr resized(const Entry& e, const rt::PictureSizes& sizes, rt::PictureFilter filter);
+    // A texture with room for `drawn`: the kept size drawn longest ago (one with room
+    // first) once enough are kept, else a new one.
+    Resized slotFor(Entry& e, rt::PixelSize drawn);
+    bool resize(const Entry& e, const rt::PictureSizes& sizes, rt::PictureFilter filter,
+                SDL_Texture* into);
 
     SDL_Renderer* renderer_;
     std::uint32_t drawnFormat_;
     std::map<const void*, Entry> entries_;
+    std::uint64_t drawing_ = 0;
+    SurfacePtr fitted_;  // where a picture is resized to its fitted size on the way
 };
 
 }  // namespace rt::sdl
