@@ -20,11 +20,6 @@
 
 namespace rt {
 
-// Hosts keep each picture scaled to the sizes its commands ask for. A growing picture
-// (the face in the about screen's flight) asks for a new size on every step; past this
-// many sizes of one picture the old ones go.
-inline constexpr std::size_t ScaledSizesKeptPerPicture = 128;
-
 // What a host's window does for the midend. Every call returns at once.
 class Host {
 public:

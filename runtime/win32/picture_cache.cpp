@@ -1,9 +1,17 @@
 // Decoded pictures by identity, and their scaled copies by size.
 #include "runtime/win32/picture_cache.h"
 
-#include "runtime/host.h"
+#include <cstddef>
 
 namespace rt::win32 {
+namespace {
+
+// A growing picture (the face in the about screen's flight) asks for a new size on
+// every step; past this many sizes of one picture the old ones go.
+constexpr std::size_t SizesKept = 128;
+
+}  // namespace
+
 PictureCache::Entry* PictureCache::decodedEntry(const rt::Picture& picture) {
     if (picture.empty()) return nullptr;
     auto found = entries_.find(picture.identity());
@@ -45,7 +53,7 @@ const DecodedPicture* PictureCache::scaled(const rt::Picture& picture,
         std::make_tuple(sizes.fitted.w, sizes.fitted.h, sizes.drawn.w, sizes.drawn.h, smooth);
     auto found = e->sizes.find(key);
     if (found == e->sizes.end()) {
-        if (e->sizes.size() >= rt::ScaledSizesKeptPerPicture) e->sizes.clear();
+        if (e->sizes.size() >= SizesKept) e->sizes.clear();
         std::unique_ptr<DecodedPicture> fitted;
         if (sizes.fitted != own)
             fitted = decoder_.scaled(natural, sizes.fitted.w, sizes.fitted.h, smooth);
