@@ -277,17 +277,26 @@ START_AREA=""
 # expect_start_window: the game's window is 246 x 248 at the scenario's scale, centred on
 # the START_AREA, titled "Kelvoru" and with a 32 x 32 icon.
 expect_start_window() {
-    local x y w h props ew eh ax ay aw ah
+    local x y w h ew eh ax ay aw ah
     read -r x y w h < <(window_geometry)
     read -r ew eh < <(scaled 246 248)
     read -r ax ay aw ah <<<"${START_AREA:-0 0 $SCREEN_W $SCREEN_H}"
     note "window at $x,$y, $w x $h"
     [ "$w $h" = "$ew $eh" ] || fail "the window is $w x $h, not $ew x $eh"
     [ "$x $y" = "$((ax + (aw - ew) / 2)) $((ay + (ah - eh) / 2))" ] || fail "the window at $x,$y is not centred"
+    expect_title_and_icon '32 x 32'
+}
+
+# expect_title_and_icon SIZE: the window is titled "Kelvoru" in both its names and has a
+# _NET_WM_ICON of SIZE (a grep pattern such as '32 x 32'); the icons' sizes are in ICONS.
+ICONS=""
+expect_title_and_icon() {
+    local props
     props=$(xprop -id "$GAME_WINDOW" WM_NAME _NET_WM_NAME _NET_WM_ICON)
     grep -q '^WM_NAME([A-Z_]*) = "Kelvoru"$' <<<"$props" || fail "WM_NAME: $(grep WM_NAME <<<"$props")"
     grep -q '^_NET_WM_NAME(UTF8_STRING) = "Kelvoru"$' <<<"$props" || fail "no _NET_WM_NAME \"Kelvoru\""
-    grep -q 'Icon (32 x 32)' <<<"$props" || fail "no 32 x 32 _NET_WM_ICON"
+    grep -q "Icon ($1)" <<<"$props" || fail "no _NET_WM_ICON of $1"
+    ICONS=$(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$props" | tr '\n' ' ')
 }
 
 # seat COMMAND...: COMMAND on the display a person sits at.
@@ -365,15 +374,20 @@ differing_pixels() {
     compare -metric AE "$1" "$2" null: 2>&1 || true
 }
 
-# wait_for_exit SECONDS: waits for the game to end and sets GAME_STATUS to its exit status.
-# (Not in $(...): only this shell can reap the game.)
-GAME_STATUS=""
-wait_for_exit() {
+# wait_for_process_end SECONDS: waits until the game's process has ended, reaped or not.
+wait_for_process_end() {
     local deadline=$((SECONDS + $1))
     while [ -e "/proc/$GAME_PID" ] && [ "$(awk '{ print $3 }' "/proc/$GAME_PID/stat" 2>/dev/null)" != Z ]; do
         [ "$SECONDS" -lt "$deadline" ] || fail "the game was still running after $1 s"
         sleep 0.05
     done
+}
+
+# wait_for_exit SECONDS: waits for the game to end and sets GAME_STATUS to its exit status.
+# (Not in $(...): only this shell can reap the game.)
+GAME_STATUS=""
+wait_for_exit() {
+    wait_for_process_end "$1"
     GAME_STATUS=0
     wait "$GAME_PID" || GAME_STATUS=$?
 }

@@ -28,11 +28,8 @@ read -r x y w h < <(window_geometry)
 note "at $dpi dpi the window is at $x,$y, $w x $h"
 [ "$w $h" = "$size" ] || fail "the window is $w x $h, not ${size/ / x }"
 [ "$x $y" = "$(((SCREEN_W - w) / 2)) $(((SCREEN_H - h) / 2))" ] || fail "the window at $x,$y is not centred"
-props=$(xprop -id "$GAME_WINDOW" WM_NAME _NET_WM_NAME _NET_WM_ICON)
-grep -q '^WM_NAME([A-Z_]*) = "Kelvoru"$' <<<"$props" || fail "WM_NAME: $(grep WM_NAME <<<"$props")"
-grep -q '^_NET_WM_NAME(UTF8_STRING) = "Kelvoru"$' <<<"$props" || fail "no _NET_WM_NAME \"Kelvoru\""
-grep -q 'Icon ([0-9]* x [0-9]*)' <<<"$props" || fail "no _NET_WM_ICON"
-note "icons: $(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$props" | tr '\n' ' ')"
+expect_title_and_icon '[0-9]* x [0-9]*'
+note "icons: $ICONS"
 
 [ "$dpi" = 192 ] && expect_reference_outside_text 2
 

@@ -31,11 +31,7 @@ start_game() {
 GAME_STATUS=""
 WINE_STATUS=""
 wait_for_exit() {
-    local deadline=$((SECONDS + $1))
-    while [ -e "/proc/$GAME_PID" ] && [ "$(awk '{ print $3 }' "/proc/$GAME_PID/stat" 2>/dev/null)" != Z ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the game was still running after $1 s"
-        sleep 0.05
-    done
+    wait_for_process_end "$1"
     WINE_STATUS=0
     wait "$GAME_PID" || WINE_STATUS=$?
     ! game_window_shown || fail "the process ended but a Kelvoru window is still shown"
