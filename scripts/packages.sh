@@ -78,8 +78,15 @@ install_missing() {
   apt_get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
+# configure_build BUILD_DIR [CMAKE_ARGS...]: the tree configured in BUILD_DIR, with
+# debug information and optimisation unless the arguments choose another build type.
+configure_build() {
   local build_dir=$1; shift
   cmake -S "$ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$build_dir" -j"$(nproc)"
+}
+
+# configure_and_build BUILD_DIR [CMAKE_ARGS...]: configured, then every target built.
+configure_and_build() {
+  configure_build "$@"
+  cmake --build "$1" -j"$(nproc)"
 }

@@ -6,6 +6,6 @@ source "$ROOT/scripts/packages.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
 # The game's target alone: no test, tool or install file is built.
-cmake -S "$ROOT" -B "$ROOT/build-play" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+configure_build "$ROOT/build-play" -DBUILD_TESTING=OFF
 cmake --build "$ROOT/build-play" --target kelvoru -j"$(nproc)"
 exec "$ROOT/build-play/kelvoru"

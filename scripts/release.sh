@@ -50,12 +50,11 @@ echo "== the Debian packages $version"
 bash "$tree/packaging/build_debian.sh" "$tree"
 
 cd "$scratch"
-lintian --fail-on error,warning --pedantic --display-info --display-experimental \
-    kelvoru_"$version"_*.changes
+# The same checks as the test suite's on its own build of the package.
+bash "$tree/tests/install/lintian.sh" "$scratch"
 mkdir -p binary
 dpkg-deb -x kelvoru_"$version"_amd64.deb binary
-# Control-flow enforcement as tests/install/hardening.sh says.
-hardening-check --nocfprotection binary/usr/games/kelvoru
+bash "$tree/tests/install/hardening.sh" "$scratch/binary"
 mkdir release
 cp kelvoru_"$upstream".orig.tar.xz kelvoru_"$version".debian.tar.xz kelvoru_"$version".dsc \
     kelvoru_"$version"_*.deb kelvoru-dbgsym_"$version"_*.deb "$windows/Kelvoru.exe" release/
