@@ -136,6 +136,32 @@ std::vector<TextPass> textPasses(const TextCommand& c) {
     return {{c.reliefPixels, SystemColor::Highlight}, {0, SystemColor::ButtonShadow}};
 }
 
+std::vector<BorderFill> borderFills(const BorderCommand& c) {
+    const int w = std::max(1, c.linePixels);
+    std::vector<BorderFill> fills;
+    const auto bevel = [&](const PixelRect& r, Color topLeft, Color bottomRight) {
+        if (r.empty()) return;
+        for (const BorderFill& f : {BorderFill{{r.x, r.y, r.w - w, w}, topLeft},
+                                    BorderFill{{r.x, r.y, w, r.h - w}, topLeft},
+                                    BorderFill{{r.x, r.bottom() - w, r.w, w}, bottomRight},
+                                    BorderFill{{r.right() - w, r.y, w, r.h}, bottomRight}}) {
+            if (!f.rect.empty()) fills.push_back(f);
+        }
+    };
+    switch (c.style) {
+        case Border::None:
+            break;
+        case Border::Single:
+            bevel(c.rect, SystemColor::WindowFrame, SystemColor::WindowFrame);
+            break;
+        case Border::Sunken:
+            bevel(c.rect, SystemColor::ButtonShadow, SystemColor::Highlight);
+            bevel(c.rect.inset(w), SystemColor::DarkShadow, SystemColor::ButtonFace);
+            break;
+    }
+    return fills;
+}
+
 PixelRect bounds(const DrawCommand& command) {
     return std::visit([](const auto& c) { return intersect(c.clip, c.rect); }, command);
 }

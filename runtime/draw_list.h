@@ -102,6 +102,16 @@ struct BorderCommand {
     friend bool operator==(const BorderCommand&, const BorderCommand&) = default;
 };
 
+// A border as the filled rectangles that draw it, in order: for each of its lines, the
+// top and left in one colour, then the bottom and right over the corners in another.
+// Single is one line of the window-frame colour; Sunken is two, shadow then dark shadow
+// on the top and left, highlight then face on the bottom and right.
+struct BorderFill {
+    PixelRect rect;
+    Color color;
+};
+std::vector<BorderFill> borderFills(const BorderCommand& c);
+
 using DrawCommand = std::variant<FillCommand, PictureCommand, TextCommand, BorderCommand>;
 using DrawList = std::vector<DrawCommand>;
 

@@ -3,22 +3,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 namespace rt::sdl {
-namespace {
-
-// Top and left lines in one colour, then bottom and right in another over the corners.
-void drawBevel(SDL_Renderer* renderer, const PixelRect& r, int width, Color topLeft,
-               Color bottomRight) {
-    if (r.empty()) return;
-    fillRect(renderer, {r.x, r.y, r.w - width, width}, topLeft);
-    fillRect(renderer, {r.x, r.y, width, r.h - width}, topLeft);
-    fillRect(renderer, {r.x, r.bottom() - width, r.w, width}, bottomRight);
-    fillRect(renderer, {r.right() - width, r.y, width, r.h}, bottomRight);
-}
-
-}  // namespace
 
 void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color color) {
     if (r.empty()) return;
@@ -28,20 +13,8 @@ void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color color) {
     SDL_RenderFillRect(renderer, &rect);
 }
 
-void drawBorder(SDL_Renderer* renderer, const PixelRect& outer, Border border, int linePixels) {
-    const int w = std::max(1, linePixels);
-    switch (border) {
-        case Border::None:
-            return;
-        case Border::Single:
-            drawBevel(renderer, outer, w, SystemColor::WindowFrame, SystemColor::WindowFrame);
-            return;
-        case Border::Sunken:
-            drawBevel(renderer, outer, w, SystemColor::ButtonShadow, SystemColor::Highlight);
-            drawBevel(renderer, outer.inset(w), w, SystemColor::DarkShadow,
-                      SystemColor::ButtonFace);
-            return;
-    }
+void drawBorder(SDL_Renderer* renderer, const rt::BorderCommand& border) {
+    for (const rt::BorderFill& f : rt::borderFills(border)) fillRect(renderer, f.rect, f.color);
 }
 
 }  // namespace rt::sdl

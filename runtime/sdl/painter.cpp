@@ -108,7 +108,7 @@ void Painter::execute(const rt::TextCommand& c, const Prepared&) {
 }
 
 void Painter::execute(const rt::BorderCommand& c, const Prepared&) {
-    drawBorder(renderer_, c.rect, c.style, c.linePixels);
+    drawBorder(renderer_, c);
 }
 
 }  // namespace rt::sdl

@@ -14,15 +14,6 @@ void fill(const PixelRect& r, Color c) {
     if (!r.empty()) page_fill(r.x, r.y, r.w, r.h, c.r, c.g, c.b);
 }
 
-// Top and left lines in one colour, then bottom and right in another over the corners.
-void bevel(const PixelRect& r, int width, Color topLeft, Color bottomRight) {
-    if (r.empty()) return;
-    fill({r.x, r.y, r.w - width, width}, topLeft);
-    fill({r.x, r.y, width, r.h - width}, topLeft);
-    fill({r.x, r.bottom() - width, r.w, width}, bottomRight);
-    fill({r.right() - width, r.y, width, r.h}, bottomRight);
-}
-
 PixelSize naturalSize(const Picture& p) {
     const int packed = page_picture_size(p.bytes().data());
     return {packed >> 16, packed & 0xFFFF};
@@ -48,18 +39,7 @@ void execute(const TextCommand& c) {
 }
 
 void execute(const BorderCommand& c) {
-    const int w = std::max(1, c.linePixels);
-    switch (c.style) {
-        case Border::None:
-            return;
-        case Border::Single:
-            bevel(c.rect, w, SystemColor::WindowFrame, SystemColor::WindowFrame);
-            return;
-        case Border::Sunken:
-            bevel(c.rect, w, SystemColor::ButtonShadow, SystemColor::Highlight);
-            bevel(c.rect.inset(w), w, SystemColor::DarkShadow, SystemColor::ButtonFace);
-            return;
-    }
+    for (const BorderFill& f : borderFills(c)) fill(f.rect, f.color);
 }
 
 }  // namespace

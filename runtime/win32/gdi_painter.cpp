@@ -42,21 +42,6 @@ void drawPicture(HDC dc, const DecodedPicture& picture, int x, int y) {
     DeleteDC(source);
 }
 
-// Top and left lines `width` wide in one system colour, then bottom and right in
-// another over the corners, as DrawEdge lays out its one-pixel lines.
-void drawBevel(HDC dc, const PixelRect& r, int width, Color topLeft, Color bottomRight) {
-    if (r.empty()) return;
-    auto fill = [dc](const PixelRect& p, Color color) {
-        if (p.empty()) return;
-        const RECT rect = rectOf(p);
-        FillRect(dc, &rect, GetSysColorBrush(indexOf(color)));
-    };
-    fill({r.x, r.y, r.w - width, width}, topLeft);
-    fill({r.x, r.y, width, r.h - width}, topLeft);
-    fill({r.x, r.bottom() - width, r.w, width}, bottomRight);
-    fill({r.right() - width, r.y, width, r.h}, bottomRight);
-}
-
 }  // namespace
 
 void GdiPainter::draw(HDC dc, const rt::DrawList& list, std::span<const rt::PixelRect> damage) {
@@ -108,14 +93,12 @@ void GdiPainter::execute(HDC dc, const rt::TextCommand& c) {
 
 void GdiPainter::execute(HDC dc, const rt::BorderCommand& c) {
     RECT rect = rectOf(c.rect);
-    const int w = c.linePixels;
-    if (w > 1) {
-        // The system draws one-pixel lines only; wider ones in the same colours.
-        if (c.style == Border::Single) {
-            drawBevel(dc, c.rect, w, SystemColor::WindowFrame, SystemColor::WindowFrame);
-        } else if (c.style == Border::Sunken) {
-            drawBevel(dc, c.rect, w, SystemColor::ButtonShadow, SystemColor::Highlight);
-            drawBevel(dc, c.rect.inset(w), w, SystemColor::DarkShadow, SystemColor::ButtonFace);
+    if (c.linePixels > 1) {
+        // The system draws one-pixel lines only; wider ones are filled in its colours,
+        // laid out as DrawEdge lays out its one-pixel lines.
+        for (const rt::BorderFill& f : rt::borderFills(c)) {
+            const RECT r = rectOf(f.rect);
+            FillRect(dc, &r, GetSysColorBrush(indexOf(f.color)));
         }
         return;
     }
