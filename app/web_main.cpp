@@ -5,6 +5,7 @@
 #include "assets/embedded_pictures.h"
 #include "runtime/web/program.h"
 #include "window/frmKelvoru.h"
+#include "window/screen_text.h"
 
 // Seconds since local midnight, with fractions, from the page: the C library's local
 // time in WebAssembly is always UTC.
@@ -18,6 +19,7 @@ public:
     Game(const rt::Clock& clock, rt::CommandStarter& shell)
         : window_(clock, shell, [] { return static_cast<float>(page_seconds_since_midnight()); }) {}
     rt::Form& form() override { return window_.form(); }
+    std::vector<std::string> screenText() const override { return kelvoru::screenText(window_); }
 
 private:
     kelvoru::frmKelvoru window_;

@@ -3,6 +3,7 @@
 // the page starts it again in a new instance.
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "runtime/host.h"
 #include "runtime/start_command.h"
@@ -31,6 +32,8 @@ struct Running {
     WebHost host;
     std::unique_ptr<Program> program;
     std::unique_ptr<Midend> midend;
+    // The window's text as the page last read it, its lines joined by line feeds.
+    std::string screenText;
 };
 
 Running* running = nullptr;
@@ -137,3 +140,26 @@ void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH) {
     r.midend->placed(r.host.place());
     r.midend->exposed();
 }
+
+// Whether the window's text has changed since the page last read it; the text itself,
+// its lines joined by line feeds, at kelvoru_screen_text_bytes.
+KELVORU_EXPORT(kelvoru_screen_text_changed) int kelvoru_screen_text_changed() {
+    std::string joined;
+    for (const std::string& line : running->program->screenText()) {
+        if (!joined.empty()) joined += '\n';
+        joined += line;
+    }
+    if (joined == running->screenText) return 0;
+    running->screenText = std::move(joined);
+    return 1;
+}
+KELVORU_EXPORT(kelvoru_screen_text_bytes) const char* kelvoru_screen_text_bytes() {
+    return running->screenText.data();
+}
+KELVORU_EXPORT(kelvoru_screen_text_size) int kelvoru_screen_text_size() {
+    return static_cast<int>(running->screenText.size());
+}
+
+// Something the window showed was drawn without what it needed (a font still on its
+// way): the whole window is drawn again.
+KELVORU_EXPORT(kelvoru_exposed) void kelvoru_exposed(double nowMs) { at(nowMs).midend->exposed(); }

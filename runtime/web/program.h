@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "runtime/clock.h"
 #include "runtime/command_starter.h"
@@ -14,6 +16,9 @@ class Program {
 public:
     virtual ~Program() = default;
     virtual Form& form() = 0;
+    // What the window shows as text, a line a piece, for the page to give assistive
+    // technology (a screen reader) in place of the canvas's pixels.
+    virtual std::vector<std::string> screenText() const = 0;
 };
 
 // Defined by the app: the program with its form in its design state. Both arguments

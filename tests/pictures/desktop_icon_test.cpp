@@ -1,4 +1,4 @@
-// The desktop icons in assets/: PNGs at their sizes, a face with soft edges whose two
+// The desktop and web icons in assets/: PNGs at their sizes, a face with soft edges whose two
 // eyes stay crisp and apart at every size, down to 16 px.
 #include <gtest/gtest.h>
 
@@ -21,9 +21,12 @@ using pictures_test::SdlDecoded;
 constexpr Rgb kCyan{0, 255, 255};
 constexpr Rgb kPupil{64, 64, 64};
 
+// The installed icons are desktop-icon-SIZE.png; the web page's larger ones, which
+// browsers ask of an installable page, web-icon-SIZE.png.
 SdlDecoded desktopIcon(int size) {
+    const char* kind = size == 192 || size == 512 ? "/web-icon-" : "/desktop-icon-";
     const std::string path =
-        std::string(KELVORU_ASSETS_DIR) + "/desktop-icon-" + std::to_string(size) + ".png";
+        std::string(KELVORU_ASSETS_DIR) + kind + std::to_string(size) + ".png";
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
                                            std::istreambuf_iterator<char>()};
@@ -120,7 +123,7 @@ TEST_P(DesktopIcon, ShowsTwoCrispEyesWithPupils) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, DesktopIcon, testing::Values(16, 22, 24, 32, 48, 64, 128, 256),
+INSTANTIATE_TEST_SUITE_P(EverySize, DesktopIcon, testing::Values(16, 22, 24, 32, 48, 64, 128, 256, 192, 512),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "px";
                          });

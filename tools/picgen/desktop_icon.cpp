@@ -60,6 +60,11 @@ const std::vector<int>& desktopIconSizes() {
     return sizes;
 }
 
+const std::vector<int>& webIconSizes() {
+    static const std::vector<int> sizes{192, 512};
+    return sizes;
+}
+
 RgbaImage drawDesktopIcon(int size) {
     const FaceLayout layout = size % 32 == 0 ? scaledLayout(size) : hintedLayout(size);
     return renderCovered(size, size, kSamplesPerPixel, faceShader(Mouth::Open, layout));

@@ -47,6 +47,10 @@ std::vector<PictureFile> buildDesktopIcons() {
         files.push_back(
             {"desktop-icon-" + std::to_string(size) + ".png", encodePng(drawDesktopIcon(size))});
     }
+    for (int size : webIconSizes()) {
+        files.push_back(
+            {"web-icon-" + std::to_string(size) + ".png", encodePng(drawDesktopIcon(size))});
+    }
     return files;
 }
 

@@ -18,7 +18,8 @@ inline const std::string kBackgroundFontFamily = "Liberation Sans";
 std::vector<PictureFile> buildAllPictures(const std::string& boldFontFile);
 
 // The game's icon for the desktop at every size it is installed in, as PNG files
-// named desktop-icon-SIZE.png.
+// named desktop-icon-SIZE.png, and for the web page at the sizes browsers ask of an
+// installable page, named web-icon-SIZE.png.
 std::vector<PictureFile> buildDesktopIcons();
 
 }  // namespace picgen

@@ -31,10 +31,17 @@
   const message = document.getElementById('message');
   const messageText = document.getElementById('message-text');
   const again = document.getElementById('again');
+  const messageDetail = document.getElementById('message-detail');
+  const loading = document.getElementById('loading');
+  const loadingProgress = document.getElementById('loading-progress');
+  const spoken = document.getElementById('spoken');
 
   // What the tests and the benchmark read: how often the game was called, when the
-  // window first showed (ms from the navigation), and any text drawn with no face.
-  const page = { state: 'loading', calls: 0, answers: 0, missingFaces: [] };
+  // window first showed (ms from the navigation), any text drawn with no face, the font
+  // files drawn with before the window first showed and those fetched later, and why
+  // the page could not load.
+  const page = { state: 'loading', calls: 0, answers: 0, missingFaces: [],
+                 facesBeforeShow: [], facesLater: [], failure: null };
   window.kelvoruPage = page;
 
   let module = null;      // the compiled module, instantiated again for each start
@@ -44,10 +51,117 @@
 
   const decoder = new TextDecoder();
 
-  function say(text, offerRestart) {
+  function say(text, offerRestart, detail) {
     messageText.textContent = text;
+    messageDetail.textContent = detail ? `Подробности: ${detail}` : '';
+    messageDetail.hidden = !detail;
     again.hidden = !offerRestart;
     message.hidden = false;
+    if (offerRestart) again.focus({ preventScroll: true });
+  }
+
+  // ---- Loading, and what to say when it fails
+
+  const SiteCommand = 'bash scripts/build_site.sh';
+  const Rebuild = `соберите сайт заново командой ${SiteCommand} и выложите на сервер ` +
+                  'всю папку сайта';
+
+  // Why the page could not load, in the words shown to the player.
+  class LoadFailure extends Error {
+    constructor(kind, file, text, detail) {
+      super(text);
+      this.kind = kind;
+      this.file = file;
+      this.detail = detail;
+    }
+  }
+
+  const failures = {
+    fileProtocol: () => new LoadFailure('file-protocol', 'kelvoru.wasm',
+      'страница открыта прямо с диска (адрес file://), а оттуда браузер не загружает ' +
+      'модуль игры kelvoru.wasm. Что сделать: в папке сайта выполните команду ' +
+      'python3 -m http.server 8000 и откройте в браузере адрес http://localhost:8000/'),
+    noWebAssembly: () => new LoadFailure('no-webassembly', 'kelvoru.wasm',
+      'этот браузер не выполняет WebAssembly, а игра написана на нём. Что сделать: ' +
+      'откройте страницу в современном браузере (Firefox, Chromium) или включите в ' +
+      'настройках браузера WebAssembly'),
+    status: (file, status) => new LoadFailure('missing', file,
+      `сервер не отдал файл ${file} (ответ HTTP ${status}): папка сайта неполна. ` +
+      `Что сделать: ${Rebuild}`),
+    unreachable: (file, error) => new LoadFailure('unreachable', file,
+      `файл ${file} не пришёл: сервер не ответил. Что сделать: проверьте, что сервер ` +
+      'сайта запущен и связь есть, и обновите страницу', error.message),
+    damaged: (file, what, error) => new LoadFailure('damaged', file,
+      `файл ${file} повреждён: ${what}. Что сделать: ${Rebuild}`, error && error.message),
+  };
+
+  function failed(error) {
+    loading.remove();
+    page.state = 'failed';
+    if (!(error instanceof LoadFailure)) {
+      error = new LoadFailure('other', null, 'непредвиденная ошибка. Что сделать: обновите ' +
+                              'страницу; если не поможет, откройте её в другом браузере',
+                              error && error.message);
+    }
+    page.failure = { kind: error.kind, file: error.file };
+    say(`Игру не удалось загрузить: ${error.message}.`, false, error.detail);
+  }
+
+  // The files of the first drawing, their sizes as the markup gives them, and how much
+  // of each has arrived.
+  const expected = new Map();
+  for (const link of document.querySelectorAll('link[rel=preload][data-bytes]')) {
+    expected.set(link.getAttribute('href'), Number(link.dataset.bytes));
+  }
+  const arrived = new Map();
+  const totalKiB = Math.ceil([...expected.values()].reduce((a, b) => a + b, 0) / 1024);
+
+  function counted(file, n) {
+    if (!expected.has(file) || !loading.isConnected) return;
+    arrived.set(file, (arrived.get(file) || 0) + n);
+    const kib = Math.floor([...arrived.values()].reduce((a, b) => a + b, 0) / 1024);
+    loadingProgress.textContent = ` ${Math.min(kib, totalKiB)} из ${totalKiB} КБ`;
+  }
+
+  // A file's response, its body counted as it arrives.
+  async function fetchCounted(file) {
+    let response;
+    try {
+      response = await fetch(file);
+    } catch (error) {
+      throw failures.unreachable(file, error);
+    }
+    if (!response.ok) throw failures.status(file, response.status);
+    const counter = new TransformStream({
+      transform(chunk, out) {
+        counted(file, chunk.byteLength);
+        out.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), { headers: response.headers });
+  }
+
+  async function fetchBytes(file) {
+    const response = await fetchCounted(file);
+    try {
+      return await response.arrayBuffer();
+    } catch (error) {
+      throw failures.unreachable(file, error);
+    }
+  }
+
+  // Compiled while it downloads.
+  async function compileModule() {
+    const file = 'kelvoru.wasm';
+    const response = await fetchCounted(file);
+    const body = new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
+    try {
+      return await WebAssembly.compileStreaming(body);
+    } catch (error) {
+      if (!(error instanceof WebAssembly.CompileError)) throw failures.unreachable(file, error);
+      throw failures.damaged(file, 'браузер не может выполнить его как модуль WebAssembly',
+                             error);
+    }
   }
 
   // ---- Fonts
@@ -123,23 +237,43 @@
     return lines;
   }
 
-  async function loadFonts() {
-    const response = await fetch('fonts/fonts.json');
-    if (!response.ok) throw new Error('fonts/fonts.json: ' + response.status);
-    const list = await response.json();
-    const loaded = await Promise.all(list.map(async (f) => {
-      const font = new FontFace(f.cssFamily, `url("fonts/${f.file}")`,
-                                { weight: f.bold ? '700' : '400' });
-      await font.load();
-      document.fonts.add(font);
-      return {
-        family: f.family, cssFamily: f.cssFamily, bold: f.bold, upem: f.upem,
-        ascender: f.ascender, descender: f.descender,
-        underlinePosition: f.underlinePosition, underlineThickness: f.underlineThickness,
-        chars: new Set(f.chars), sizes: new Map(),
-      };
+  // The served faces as fonts/fonts.json describes them; each face's file is fetched
+  // when it is first needed.
+  async function loadFaceList() {
+    const file = 'fonts/fonts.json';
+    const bytes = await fetchBytes(file);
+    let list;
+    try {
+      list = JSON.parse(decoder.decode(bytes));
+    } catch (error) {
+      throw failures.damaged(file, 'это не список шрифтов', error);
+    }
+    return list.map((f) => ({
+      family: f.family, cssFamily: f.cssFamily, bold: f.bold, upem: f.upem,
+      ascender: f.ascender, descender: f.descender,
+      underlinePosition: f.underlinePosition, underlineThickness: f.underlineThickness,
+      chars: new Set(f.chars), sizes: new Map(),
+      file: `fonts/${f.file}`, ready: false, loading: null,
     }));
-    return loaded;
+  }
+
+  // The face's file fetched and handed to the browser's fonts, once.
+  function loadFace(face) {
+    if (!face.loading) {
+      face.loading = (async () => {
+        const bytes = await fetchBytes(face.file);
+        const font = new FontFace(face.cssFamily, bytes, { weight: face.bold ? '700' : '400' });
+        try {
+          await font.load();
+        } catch (error) {
+          throw failures.damaged(face.file, 'браузер не может прочитать его как шрифт', error);
+        }
+        document.fonts.add(font);
+        face.ready = true;
+        return face;
+      })();
+    }
+    return face.loading;
   }
 
   // ---- Pictures
@@ -180,10 +314,16 @@
     const canvas = document.createElement('canvas');
     canvas.id = 'window';
     canvas.hidden = true;
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', 'Kelvoru: крестики-нолики против компьютера');
     screen.appendChild(canvas);
     const ctx = canvas.getContext('2d', { alpha: false });
 
     let exports = null, memory = null;
+    // The window shows once every face its drawing asked for has arrived and it has been
+    // drawn again with them.
+    let wantShown = false, shownOnce = false;
+    const waitingFaces = new Set();
     let scale = window.devicePixelRatio || 1;
     let timer = null;
     let pointerId = null;
@@ -244,6 +384,13 @@
             page.missingFaces.push(text);
             return;
           }
+          if (!face.ready) {
+            needFace(face);
+            return;
+          }
+          if (!shownOnce && !page.facesBeforeShow.includes(face.file)) {
+            page.facesBeforeShow.push(face.file);
+          }
           const m = metrics(face, size);
           ctx.font = `${bold ? 'bold' : 'normal'} ${size}px "${face.cssFamily}"`;
           ctx.fillStyle = color(r, g, b);
@@ -280,14 +427,14 @@
           canvas.style.top = `${y / scale}px`;
         },
         show() {
-          canvas.hidden = false;
-          page.state = 'shown';
-          if (page.firstShownMs === undefined) page.firstShownMs = performance.now();
+          wantShown = true;
+          if (waitingFaces.size === 0) reveal();
         },
         minimise() {
           canvas.hidden = true;
           taskbar.hidden = false;
           page.state = 'minimised';
+          if (document.activeElement === document.body) restoreButton.focus({ preventScroll: true });
         },
         set_icon(ptr, size) {
           const bytes = new Uint8Array(memory.buffer, ptr, size).slice();
@@ -297,7 +444,12 @@
         capture(on) {
           if (pointerId === null) return;
           if (on) {
-            canvas.setPointerCapture(pointerId);
+            // A pointer that has already lifted cannot be captured.
+            try {
+              canvas.setPointerCapture(pointerId);
+            } catch (error) {
+              if (error.name !== 'NotFoundError' && error.name !== 'InvalidStateError') throw error;
+            }
           } else if (canvas.hasPointerCapture(pointerId)) {
             releasing = true;
             canvas.releasePointerCapture(pointerId);
@@ -308,6 +460,7 @@
           return 1;
         },
         failed(whatPtr, whatLen, remedyPtr, remedyLen) {
+          loading.remove();
           say(`Игра не запустилась: ${cString(whatPtr, whatLen)}. ` +
               `Что сделать: ${cString(remedyPtr, remedyLen)}.`, false);
         },
@@ -337,6 +490,45 @@
       },
     };
 
+    function reveal() {
+      wantShown = false;
+      canvas.hidden = false;
+      page.state = 'shown';
+      loading.remove();
+      if (!shownOnce) {
+        shownOnce = true;
+        page.firstShownMs = performance.now();
+      }
+    }
+
+    // A face drawn with before its file arrived: fetched, then the window drawn again.
+    function needFace(face) {
+      if (waitingFaces.has(face)) return;
+      waitingFaces.add(face);
+      if (shownOnce) page.facesLater.push(face.file);
+      loadFace(face).then(() => {
+        waitingFaces.delete(face);
+        if (ended) return;
+        call(exports.kelvoru_exposed);
+        if (wantShown && waitingFaces.size === 0) reveal();
+      }, (error) => {
+        if (!ended) failed(error);
+      });
+    }
+
+    // The window's texts for assistive technology, a paragraph a line, each changed only
+    // when its text changes, so that a screen reader reads out only what changed.
+    function tellScreenText() {
+      if (!exports.kelvoru_screen_text_changed()) return;
+      const size = exports.kelvoru_screen_text_size();
+      const lines = size ? cString(exports.kelvoru_screen_text_bytes(), size).split('\n') : [];
+      while (spoken.children.length > lines.length) spoken.lastChild.remove();
+      lines.forEach((line, i) => {
+        const p = spoken.children[i] || spoken.appendChild(document.createElement('p'));
+        if (p.textContent !== line) p.textContent = line;
+      });
+    }
+
     // After each event: the game's answer, and a sleep until its next timer is due.
     function answer() {
       if (ended) return;
@@ -345,6 +537,7 @@
       page.answers++;
       const wait = exports.kelvoru_answer(performance.now());
       if (wait === -2) return end();
+      tellScreenText();
       if (wait >= 0) timer = setTimeout(answer, wait);
     }
 
@@ -362,24 +555,53 @@
       taskbar.hidden = true;
       page.state = 'ended';
       game = null;
+      listening.abort();
+      spoken.replaceChildren();
       say('Игра закрыта.', true);
     }
 
     const shiftOf = (e) => (e.shiftKey ? Shift : 0) | (e.ctrlKey ? Ctrl : 0) | (e.altKey ? Alt : 0);
 
+    // One pointer plays at a time: the one whose press found no other pointer playing
+    // (a mouse, or the first finger of a gesture), from its press to its release.
+    // Further fingers are not heard until they lift, nor a lost capture or release of
+    // theirs. The playing pointer's moves and release are heard wherever they happen, on
+    // the canvas or not; moves with nothing playing only from a mouse or pen over the
+    // canvas (hovering), with any button it holds taken as pressed elsewhere.
+    let playing = null;
+    const unheard = new Set();
+    const listening = new AbortController();
+
+    function hears(e) {
+      if (ended) return false;
+      if (unheard.has(e.pointerId)) {
+        if (e.type === 'pointerup' || e.type === 'pointercancel') unheard.delete(e.pointerId);
+        return false;
+      }
+      if (playing !== null && e.pointerId !== playing) {
+        if (e.type === 'pointerdown') unheard.add(e.pointerId);
+        return false;
+      }
+      if (playing !== null || e.type === 'pointerdown') return true;
+      return e.currentTarget === canvas && e.pointerType !== 'touch';
+    }
+
     // Presses and releases come as changes of the buttons held, also chorded ones
     // (a second button pressed while the first is held comes as a move).
     function pointer(e) {
-      if (!e.isPrimary || ended) return;
+      if (e.currentTarget === window && e.target === canvas) return;  // heard on the canvas
+      if (!hears(e)) return;
       e.preventDefault();
       pointerId = page.pointerId = e.pointerId;
       const x = Math.round(e.clientX * scale), y = Math.round(e.clientY * scale);
       const shift = shiftOf(e);
       const buttons = e.buttons & Buttons;
+      if (playing === null && e.type !== 'pointerdown') lostButtons |= buttons;
       lostButtons &= buttons;
       const pressed = buttons & ~heldButtons & ~lostButtons;
       const released = heldButtons & ~buttons;
       heldButtons = buttons & ~lostButtons;
+      playing = buttons ? e.pointerId : null;
       const now = performance.now();
       page.calls++;
       if (!pressed && !released) exports.kelvoru_move(now, shift, x, y);
@@ -390,21 +612,30 @@
       answer();
     }
 
+    const onWindow = { signal: listening.signal };
     canvas.addEventListener('pointerdown', pointer);
     canvas.addEventListener('pointermove', pointer);
     canvas.addEventListener('pointerup', pointer);
-    function captureLost() {
+    window.addEventListener('pointermove', pointer, onWindow);
+    window.addEventListener('pointerup', pointer, onWindow);
+    // The browser took the playing pointer away (another program's, a gesture's, or the
+    // pointer's cancelling): the game has its release now, and sees neither the buttons'
+    // release nor a press until they come up.
+    function captureLost(e) {
+      if (unheard.has(e.pointerId) && e.type === 'pointercancel') unheard.delete(e.pointerId);
+      if (ended || e.pointerId !== playing) return;
       lostButtons |= heldButtons;
       heldButtons = 0;
+      if (e.type === 'pointercancel') playing = null;  // nothing more comes from it
       call(exports.kelvoru_capture_lost);
     }
-    canvas.addEventListener('pointercancel', captureLost);
-    canvas.addEventListener('lostpointercapture', () => {
-      if (releasing) {
+    window.addEventListener('pointercancel', captureLost, onWindow);
+    canvas.addEventListener('lostpointercapture', (e) => {
+      if (releasing && e.pointerId === pointerId) {
         releasing = false;
         return;
       }
-      captureLost();
+      captureLost(e);
     });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
@@ -460,25 +691,26 @@
 
   async function load() {
     try {
-      const [compiled, served] = await Promise.all([
-        fetch('kelvoru.wasm').then((r) => {
-          if (!r.ok) throw new Error('kelvoru.wasm: ' + r.status);
-          return r.arrayBuffer();
-        }).then((bytes) => WebAssembly.compile(bytes)),
-        loadFonts(),
-      ]);
-      module = compiled;
-      faces = served;
+      if (location.protocol === 'file:') throw failures.fileProtocol();
+      if (typeof WebAssembly !== 'object' || !WebAssembly.compileStreaming) {
+        throw failures.noWebAssembly();
+      }
+      const compiling = compileModule();
+      const listing = loadFaceList();
+      // The faces the markup fetches ahead are those of the first drawing.
+      const firstFaces = listing.then((list) => Promise.all(
+        list.filter((f) => expected.has(f.file)).map(loadFace)));
+      [module, faces] = await Promise.all([compiling, listing]);
       // The pictures come from the module's own bytes, decoded once for every start.
       const probe = new WebAssembly.Instance(module, {
         kelvoru: new Proxy({}, { get: () => () => 0 }),
         wasi_snapshot_preview1: new Proxy({}, { get: () => () => 0 }),
       });
       probe.exports._initialize();
-      decoded = await decodePictures(probe.exports, probe.exports.memory);
-    } catch (e) {
-      page.state = 'failed';
-      say(`Игру не удалось загрузить: ${e.message}`, false);
+      [decoded] = await Promise.all([decodePictures(probe.exports, probe.exports.memory),
+                                     firstFaces]);
+    } catch (error) {
+      failed(error);
       return;
     }
     start();
