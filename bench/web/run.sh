@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# The web page's benchmark: the site in Debian's Chromium, headless, on localhost,
-# beside a minimal canvas page. Prints figures and asserts nothing.
+# The web page's benchmark: the site in Debian's Chromium and Firefox ESR, headless, on
+# localhost, beside a minimal canvas page. Prints figures and asserts nothing.
 #
 #   bash bench/web/run.sh [RUNS]        (RUNS of each start, 3 by default)
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 source "$ROOT/scripts/packages.sh"
 
-install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+# firefox-esr named here too until WEB_TEST_PACKAGES lists it; Debian's nodejs and npm
+# only where no node or npm is on PATH (a Node.js from elsewhere brings its own npm,
+# which Debian's npm package would conflict with).
+install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" firefox-esr
+command -v node >/dev/null || install_missing nodejs
+command -v npm >/dev/null || install_missing npm
 bash "$ROOT/scripts/build_site.sh" >/dev/null
-/usr/bin/python3 "$ROOT/bench/web/figures.py" "$ROOT/build-web/site" "$ROOT/assets/background.jpg" "${1:-3}"
+if [ ! -d "$ROOT/tests/web/node_modules" ]; then
+  (cd "$ROOT/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+fi
+node "$ROOT/bench/web/bench.mjs" "$ROOT/build-web/site" "$ROOT/assets/background.jpg" "${1:-3}"

@@ -1,0 +1,73 @@
+// The CPU of a browser's processes, from /proc: a process and all its descendants.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+
+// The unit of /proc's CPU times.
+const TicksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+
+function read(path) {
+  try {
+    return fs.readFileSync(path, 'utf8');
+  } catch {
+    return null;  // the process ended meanwhile
+  }
+}
+
+function allProcesses() {
+  const found = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    const stat = read(`/proc/${name}/stat`);
+    if (stat === null) continue;
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    const ticks = (i) => Number(fields[i]);
+    found.set(Number(name), {
+      pid: Number(name),
+      ppid: ticks(1),
+      name: (read(`/proc/${name}/comm`) || '').trim(),
+      // Both browsers write their children's command lines again as one string.
+      args: (read(`/proc/${name}/cmdline`) || '').split(/[\0 ]/).filter(Boolean),
+      ownMs: (ticks(11) + ticks(12)) * 1000 / TicksPerSecond,
+      // With the children's it has waited for, so that a process ending within a
+      // measured span keeps its CPU in the sum.
+      withReapedMs: (ticks(11) + ticks(12) + ticks(13) + ticks(14)) * 1000 / TicksPerSecond,
+    });
+  }
+  return found;
+}
+
+// The process rootPid and its descendants, each with its user+system CPU in ms.
+export function processTree(rootPid) {
+  const all = allProcesses();
+  const children = new Map();
+  for (const p of all.values()) {
+    if (!children.has(p.ppid)) children.set(p.ppid, []);
+    children.get(p.ppid).push(p);
+  }
+  const tree = [];
+  const todo = all.has(rootPid) ? [all.get(rootPid)] : [];
+  while (todo.length) {
+    const p = todo.pop();
+    tree.push(p);
+    todo.push(...(children.get(p.pid) || []));
+  }
+  return tree;
+}
+
+export function treeCpuMs(tree) {
+  return tree.reduce((sum, p) => sum + p.withReapedMs, 0);
+}
+
+// Of the processes of `before` still in `after`, those `isPage` accepts, the one with
+// the most CPU between the two: the process that ran the page.
+export function busiestProcess(before, after, isPage) {
+  const start = new Map(before.map((p) => [p.pid, p.ownMs]));
+  let best = null;
+  for (const p of after) {
+    if (!isPage(p) || !start.has(p.pid)) continue;
+    const ms = p.ownMs - start.get(p.pid);
+    if (!best || ms > best.ms) best = { pid: p.pid, name: p.name, ms };
+  }
+  return best;
+}
