@@ -1,35 +1,43 @@
-// A window's DPI, with or without GetDpiForWindow.
+// A monitor's DPI, with or without GetDpiForMonitor, and no window made for the asking.
 #include "runtime/win32/dpi.h"
 
 namespace rt::win32 {
+namespace {
 
-DpiForWindowFunction dpiForWindowFunction() {
-    HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    if (!user32) return nullptr;
-    // Through the generic function type, which GCC lets any function pointer become.
-    return reinterpret_cast<DpiForWindowFunction>(
-        reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetDpiForWindow")));
+UINT screenDpi() {
+    UINT dpi = 0;
+    if (HDC dc = GetDC(nullptr)) {
+        dpi = static_cast<UINT>(GetDeviceCaps(dc, LOGPIXELSX));
+        ReleaseDC(nullptr, dc);
+    }
+    return dpi;
 }
 
-UINT windowDpi(HWND window, DpiForWindowFunction dpiForWindow) {
-    if (dpiForWindow) {
-        if (const UINT dpi = dpiForWindow(window)) return dpi;
+}  // namespace
+
+UINT dpiAt(POINT screenPoint, DpiForMonitorFunction dpiForMonitor) {
+    if (dpiForMonitor) {
+        // The monitor a window made there would be on.
+        HMONITOR monitor = MonitorFromPoint(screenPoint, MONITOR_DEFAULTTONEAREST);
+        UINT x = 0, y = 0;
+        if (SUCCEEDED(dpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y)) && x) return x;
     }
-    UINT dpi = 0;
-    if (HDC dc = GetDC(window)) {
-        dpi = static_cast<UINT>(GetDeviceCaps(dc, LOGPIXELSX));
-        ReleaseDC(window, dc);
-    }
+    const UINT dpi = screenDpi();
     return dpi ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
 UINT dpiAt(POINT screenPoint) {
-    // A system class's: nothing of it is drawn or seen, and no window manager sees it
-    // (under Wine it is never mapped). Without it, the screen's DC says.
-    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, screenPoint.x, screenPoint.y, 1, 1,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    const UINT dpi = windowDpi(probe);
-    if (probe) DestroyWindow(probe);
+    // Where shcore exists it is loaded already (shlwapi forwards to it): this only takes
+    // and gives back a reference. From System32 only, never the program's folder.
+    HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    DpiForMonitorFunction dpiForMonitor = nullptr;
+    if (shcore) {
+        // Through the generic function type, which GCC lets any function pointer become.
+        dpiForMonitor = reinterpret_cast<DpiForMonitorFunction>(
+            reinterpret_cast<void (*)()>(GetProcAddress(shcore, "GetDpiForMonitor")));
+    }
+    const UINT dpi = dpiAt(screenPoint, dpiForMonitor);
+    if (shcore) FreeLibrary(shcore);
     return dpi;
 }
 
