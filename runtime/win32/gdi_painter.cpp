@@ -37,7 +37,8 @@ void drawPicture(HDC dc, const DecodedPicture& picture, int x, int y) {
     HGDIOBJ previous = SelectObject(source, picture.bitmap());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     const int w = picture.width(), h = picture.height();
-    AlphaBlend(dc, x, y, w, h, source, 0, 0, w, h, blend);
+    // gdi32's own, which msimg32's AlphaBlend only forwards to.
+    GdiAlphaBlend(dc, x, y, w, h, source, 0, 0, w, h, blend);
     SelectObject(source, previous);
     DeleteDC(source);
 }

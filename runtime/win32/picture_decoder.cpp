@@ -120,7 +120,7 @@ std::unique_ptr<DecodedPicture> PictureDecoder::decode(std::span<const unsigned 
     }
     void* bits = picture->bits();
 
-    // GDI+ writes straight into the DIB section's rows, premultiplied as AlphaBlend wants.
+    // GDI+ writes straight into the DIB section's rows, premultiplied as GdiAlphaBlend wants.
     BitmapData data{};
     data.Width = width;
     data.Height = height;
