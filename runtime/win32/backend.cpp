@@ -2,11 +2,7 @@
 // out, and the message loop.
 #include "runtime/win32/backend.h"
 
-// windows.h first: the other system headers build on it.
-// clang-format off
 #include <windows.h>
-#include <objbase.h>
-// clang-format on
 
 #include <string>
 
@@ -36,25 +32,12 @@ std::string lastError(const char* what) {
     return std::string(what) + " (system error " + std::to_string(GetLastError()) + ")";
 }
 
-// COM for the thread, for as long as it lives: before GDI+ starts and after it ends.
-struct ComApartment {
-    const bool started =
-        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
-    ComApartment() = default;
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment() {
-        if (started) CoUninitialize();
-    }
-};
-
 }  // namespace
 
 // Declared in the order of teardown in reverse: the window goes first (in the
 // destructor's body), before the fonts and pictures it draws with, GDI+ after every
-// picture, COM last.
+// picture.
 struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
-    ComApartment com;
     PictureDecoder decoder;
     PictureCache pictures{decoder};
     FontCache fonts;

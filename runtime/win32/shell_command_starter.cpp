@@ -4,6 +4,7 @@
 // windows.h first: the other system headers build on it.
 // clang-format off
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
 // clang-format on
 
@@ -12,10 +13,23 @@
 
 namespace rt::win32 {
 
+ShellCommandStarter::~ShellCommandStarter() {
+    if (comStarted_) CoUninitialize();
+}
+
 double ShellCommandStarter::Shell(std::string_view commandLine, int /*windowStyle*/) {
     const std::optional<std::string> address = startAddress(commandLine);
     if (!address) return 0;
     const std::wstring file = widen(*address);
+
+    // The shell may hand the address to an extension that COM starts, in a
+    // single-threaded apartment. Nothing else of the program needs COM, so it starts
+    // here, at the first opening, and stays for the ones after it.
+    if (!comAsked_) {
+        comAsked_ = true;
+        comStarted_ = SUCCEEDED(
+            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    }
 
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;

@@ -7,10 +7,20 @@ namespace rt::win32 {
 
 class ShellCommandStarter : public rt::CommandStarter {
 public:
+    ShellCommandStarter() = default;
+    ShellCommandStarter(const ShellCommandStarter&) = delete;
+    ShellCommandStarter& operator=(const ShellCommandStarter&) = delete;
+    // Ends the COM apartment the first opening started; on the thread that opened.
+    ~ShellCommandStarter() override;
+
     // Opens the address of "start ADDRESS" with ShellExecuteExW, the address being the
     // one thing opened: no command interpreter in between, and the call returns without
     // waiting for the opener. Any other line, or a failure, starts nothing and returns 0.
     double Shell(std::string_view commandLine, int windowStyle) override;
+
+private:
+    bool comAsked_ = false;
+    bool comStarted_ = false;
 };
 
 }  // namespace rt::win32
