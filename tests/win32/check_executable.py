@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Reads Kelvoru.exe back with pefile: a Win32 GUI application that imports only the
-system's DLLs, with one 32 x 32 256-colour icon, the version block, and one application
-manifest (per-monitor DPI aware, Common Controls 6, written for Windows 10 and 11);
+"""Reads Kelvoru.exe back with pefile: a Win32 GUI application that imports the system's
+DLLs it calls and no others, with one 32 x 32 256-colour icon, the version block, and one
+application manifest that asks for per-monitor DPI awareness and names Windows 10 and 11,
+and for nothing else;
 hardened (ASLR with high-entropy VA, DEP, the stack protector) and with no link time
 in its header, so that two builds of the same sources give the same bytes.
 
@@ -13,10 +14,19 @@ import xml.etree.ElementTree as ElementTree
 
 import pefile
 
-# DLLs every Windows installation has; nothing of the compiler's runtime is among them.
-SYSTEM_DLLS = {
-    "kernel32.dll", "user32.dll", "gdi32.dll", "gdiplus.dll", "msimg32.dll", "ole32.dll",
-    "shell32.dll", "shlwapi.dll", "msvcrt.dll", "advapi32.dll", "comctl32.dll",
+# Exactly the DLLs the executable imports, each the system's and each for calls no DLL
+# already in this list has: nothing of the compiler's runtime, and no DLL loaded for one
+# call another exports too (msimg32's AlphaBlend is gdi32's GdiAlphaBlend).
+IMPORTED_DLLS = {
+    "kernel32.dll": "the process, memory, files",
+    "msvcrt.dll": "the C runtime",
+    "advapi32.dll": "the stack protector's random guard (CryptGenRandom)",
+    "user32.dll": "the window, its messages, DrawEdge, DrawTextW, MessageBoxW",
+    "gdi32.dll": "drawing into the window's bitmap, GdiAlphaBlend",
+    "gdiplus.dll": "decoding and scaling the pictures",
+    "shlwapi.dll": "a stream over an embedded picture's bytes (SHCreateMemStream)",
+    "ole32.dll": "COM for the shell's openers",
+    "shell32.dll": "opening an address (ShellExecuteExW)",
 }
 VERSION_STRINGS = {
     "CompanyName": "OLM SOFTWARE",
@@ -33,10 +43,6 @@ COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
 SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
-COMMON_CONTROLS_6 = {
-    "type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",
-    "processorArchitecture": "*", "publicKeyToken": "6595b64144ccf1df", "language": "*",
-}
 
 failures = []
 
@@ -79,9 +85,19 @@ def check_manifest(pe):
         return
     check(root.tag == ASM_V1 + "assembly", f"the manifest's root is {root.tag}")
 
+    # Only what the game uses: no dependent assembly (the game draws every control
+    # itself, and the first system control would load Common Controls 6), no other
+    # settings.
+    asked = [child.tag for child in root]
+    print("manifest asks for:", " ".join(tag.split("}")[1] for tag in asked))
+    check(sorted(asked) == sorted([ASM_V3 + "application", COMPATIBILITY + "compatibility"]),
+          f"the manifest asks for {asked}, not the application's settings and the systems only")
     settings = root.find(f"{ASM_V3}application/{ASM_V3}windowsSettings")
     check(settings is not None, "no application/windowsSettings (asm.v3)")
     if settings is not None:
+        named = sorted(child.tag for child in settings)
+        check(named == sorted([SETTINGS_2005 + "dpiAware", SETTINGS_2016 + "dpiAwareness"]),
+              f"the windows settings are {named}, not the DPI awareness only")
         for tag, wanted in ((SETTINGS_2016 + "dpiAwareness", "PerMonitorV2, PerMonitor"),
                             (SETTINGS_2005 + "dpiAware", "true/pm")):
             found = settings.find(tag)
@@ -93,12 +109,7 @@ def check_manifest(pe):
     systems = [e.get("Id", "").lower() for e in
                root.findall(f"{COMPATIBILITY}compatibility/{COMPATIBILITY}application/{COMPATIBILITY}supportedOS")]
     print("supported systems:", " ".join(systems))
-    check(WINDOWS_10_AND_11 in systems, f"Windows 10 and 11 are not among the supported systems {systems}")
-
-    dependencies = [e.attrib for e in
-                    root.findall(f"{ASM_V1}dependency/{ASM_V1}dependentAssembly/{ASM_V1}assemblyIdentity")]
-    check(COMMON_CONTROLS_6 in dependencies,
-          f"Common Controls 6 is not a dependent assembly: {dependencies}")
+    check(systems == [WINDOWS_10_AND_11], f"the supported systems are {systems}, not Windows 10 and 11")
 
 
 def main(path):
@@ -122,8 +133,10 @@ def main(path):
 
     imports = sorted(e.dll.decode().lower() for e in pe.DIRECTORY_ENTRY_IMPORT)
     print("imports:", " ".join(imports))
-    others = [d for d in imports if d not in SYSTEM_DLLS]
-    check(not others, f"imports DLLs that are not the system's: {others}")
+    unexpected = [d for d in imports if d not in IMPORTED_DLLS]
+    check(not unexpected, f"imports DLLs it should not: {unexpected}")
+    missing = [d for d in IMPORTED_DLLS if d not in imports]
+    check(not missing, f"does not import {missing}: the expected list is out of date")
 
     groups = list(resources_of(pe, pefile.RESOURCE_TYPE["RT_GROUP_ICON"]))
     check(len(groups) == 1, f"{len(groups)} icon groups, not one")
