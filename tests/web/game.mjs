@@ -1,0 +1,215 @@
+// The game's site served, a browser at a ratio, and the page open: what a person sees of
+// the window and how they press it. Places are pixels of the window's 96-dpi layout
+// (the play area's inner corner at (1, 17)), which are CSS pixels of the page; at a
+// device pixel ratio S the screen's pixels are S times as many.
+import { launch } from './browsers.mjs';
+import { Pixels } from './pixels.mjs';
+import { serveSite } from './site_server.mjs';
+
+export const WIDTH = 246, HEIGHT = 248;
+
+// Window pixels of the controls a person presses.
+export const NEW = [29, 205];
+export const ABOUT = [217, 205];
+export const CLOSE = [231, 8];
+export const MINIMISE = [212, 8];
+export const URL_LABEL = [63, 209];
+export const BACK = [129, 229];
+export const DRAG_FROM = { strip: [150, 8], title: [30, 8], 'play-area': [230, 150] };
+
+export const cellMiddle = (i) => [75 + 46 * (i % 3), 83 + 48 * Math.floor(i / 3)];
+
+export class Failure extends Error {}
+export const fail = (message) => { throw new Failure(message); };
+export const note = (message) => console.log(message);
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// openGame({browser, scale, ...}, use): `use(game)` with the page open and its window
+// in the state asked for (null: no wait); the browser and the server closed after.
+// Options: site (a folder), server (serveSite's faults), viewport ({width, height,
+// mobile, touch}), url (another address than the server's), beforeLoad(page).
+export async function openGame(options, use) {
+  const { browser: name, scale, site = process.env.KELVORU_SITE, state = 'shown',
+          server: faults = {}, viewport = {}, url = null, beforeLoad = null } = options;
+  const server = await serveSite(site, faults);
+  let opened = null;
+  try {
+    opened = await launch(name, { scale, ...viewport });
+    const game = new Game(opened, server, scale);
+    if (beforeLoad) await beforeLoad(opened.page);
+    await opened.page.goto(url ?? server.url, { waitUntil: 'load' });
+    if (state) await game.waitFor(`window.kelvoruPage && kelvoruPage.state === '${state}'`, 20);
+    return await use(game);
+  } finally {
+    if (opened) await opened.browser.close();
+    await server.close();
+  }
+}
+
+export class Game {
+  constructor({ browser, page, name }, server, scale) {
+    this.browser = browser;
+    this.page = page;
+    this.name = name;
+    this.server = server;
+    this.scale = scale;
+  }
+
+  js(expression) {
+    return this.page.evaluate(expression);
+  }
+
+  async waitFor(expression, seconds = 10) {
+    try {
+      await this.page.waitForFunction(expression, { timeout: seconds * 1000, polling: 20 });
+    } catch (error) {
+      if (error.name !== 'TimeoutError') throw error;
+      fail(`not true within ${seconds} s: ${expression}`);
+    }
+  }
+
+  async waitUntil(seconds, condition) {
+    const deadline = performance.now() + seconds * 1000;
+    for (;;) {
+      if (await condition()) return true;
+      if (performance.now() > deadline) return false;
+      await sleep(30);
+    }
+  }
+
+  // The window's [left, top, width, height] in CSS pixels, or null.
+  window() {
+    return this.js(`(() => { const c = document.getElementById('window');
+      if (!c || c.hidden) return null; const r = c.getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height]; })()`);
+  }
+
+  async devicePlace() {
+    const [left, top] = await this.window();
+    return [Math.round(left * this.scale), Math.round(top * this.scale)];
+  }
+
+  async at([x, y]) {
+    const [left, top] = await this.window();
+    return [left + x, top + y];
+  }
+
+  async click(x, y) {
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.down();
+    await this.page.mouse.up();
+  }
+
+  async clickInWindow(point) {
+    await this.click(...await this.at(point));
+  }
+
+  async tapInWindow(point) {
+    await this.page.touchscreen.tap(...await this.at(point));
+  }
+
+  // The page's pixels in a rectangle of CSS pixels, at the device's pixels; those
+  // beyond the page are null. Puppeteer asks for whole CSS pixels: the shot is of the
+  // whole ones around the rectangle, cut to it at the device's pixels.
+  async pageShot(x, y, w, h) {
+    const s = this.scale;
+    const [pageW, pageH] = await this.js('[innerWidth, innerHeight]');
+    const x0 = Math.max(0, Math.floor(x)), y0 = Math.max(0, Math.floor(y));
+    const x1 = Math.min(pageW, Math.ceil(x + w)), y1 = Math.min(pageH, Math.ceil(y + h));
+    const cut = [Math.round(x * s), Math.round(y * s), Math.round(w * s), Math.round(h * s)];
+    if (x1 <= x0 || y1 <= y0) return new Pixels(cut[2], cut[3], Buffer.alloc(cut[2] * cut[3] * 4), new Uint8Array(cut[2] * cut[3]));
+    const bytes = await this.page.screenshot({
+      type: 'png', clip: { x: x0, y: y0, width: x1 - x0, height: y1 - y0 }, captureBeyondViewport: false,
+    });
+    const shot = Pixels.fromPng(bytes);
+    if (shot.width !== (x1 - x0) * s || shot.height !== (y1 - y0) * s) {
+      fail(`${this.name} shot ${x1 - x0} x ${y1 - y0} CSS px as ${shot.width} x ${shot.height} ` +
+        `pixels, not at the device pixel ratio ${s}`);
+    }
+    return shot.crop(cut[0] - x0 * s, cut[1] - y0 * s, cut[2], cut[3]);
+  }
+
+  // The window's pixels from (x, y), w x h window pixels, at the device's pixels.
+  async shot(x = 0, y = 0, w = WIDTH, h = HEIGHT) {
+    const [left, top] = await this.window();
+    return this.pageShot(left + x, top + y, w, h);
+  }
+
+  // Nine letters, row by row: b the player's ball, x the computer's cross, . empty,
+  // ? out of the page. A cell's middle is black on the cross and pale yellow-green on
+  // the ball.
+  async board() {
+    const shot = await this.shot(57, 65, 138, 144);
+    let s = '';
+    for (let i = 0; i < 9; ++i) {
+      const [mx, my] = cellMiddle(i);
+      const p = shot.at((mx - 57) * this.scale, (my - 65) * this.scale);
+      if (!p) s += '?';
+      else if (p[0] < 60 && p[1] < 60 && p[2] < 60) s += 'x';
+      else if (p[0] > 150 && p[1] > 150 && p[2] < 170) s += 'b';
+      else s += '.';
+    }
+    return s;
+  }
+
+  async countLike(rect, condition) {
+    let count = 0;
+    for (const [, , p] of (await this.shot(...rect)).each()) count += condition(...p) ? 1 : 0;
+    return count;
+  }
+
+  async newIsLive() {
+    return await this.countLike([9, 193, 41, 25],
+      (r, g, b) => r > 220 && g > 90 && g < 170 && b > 220) > 20;
+  }
+
+  async aboutShown() {
+    return await this.countLike([33, 201, 177, 17],
+      (r, g, b) => r > 100 && r < 160 && g > 100 && g < 160 && b > 230) > 20 &&
+      await this.countLike([97, 217, 65, 25],
+        (r, g, b) => r > 170 && r < 215 && g > 240 && b > 170 && b < 215) > 20;
+  }
+
+  // Presses at a window point and moves by each [dx, dy] of `steps` in turn; the
+  // pointer's last place in CSS pixels. Firefox's WebDriver moves the pointer only
+  // inside the viewport (a move past it is refused as "out of bounds"), where
+  // Chromium's goes on past the page's edge as a captured mouse does: in Firefox each
+  // move stops at the page's edge.
+  async drag(point, steps, { release = true } = {}) {
+    let [x, y] = await this.at(point);
+    const [pageW, pageH] = await this.js('[innerWidth, innerHeight]');
+    const inPage = this.name === 'firefox'
+      ? ([px, py]) => [Math.min(Math.max(px, 0), pageW - 1), Math.min(Math.max(py, 0), pageH - 1)]
+      : (place) => place;
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.down();
+    for (const [dx, dy] of steps) {
+      [x, y] = inPage([x + dx, y + dy]);
+      await this.page.mouse.move(x, y);
+    }
+    if (release) await this.page.mouse.up();
+    return [x, y];
+  }
+
+  // The same by a finger.
+  async touchDrag(point, steps) {
+    let [x, y] = await this.at(point);
+    const finger = await this.page.touchscreen.touchStart(x, y);
+    for (const [dx, dy] of steps) {
+      x += dx;
+      y += dy;
+      await finger.move(x, y);
+    }
+    await finger.end();
+    return [x, y];
+  }
+
+  // The page's text of an element, and whether it shows.
+  element(id) {
+    return this.js(`(() => { const e = document.getElementById(${JSON.stringify(id)});
+      if (!e) return null; const style = getComputedStyle(e); const r = e.getBoundingClientRect();
+      return { text: e.textContent, shown: !e.closest('[hidden]') && style.display !== 'none' &&
+               style.visibility !== 'hidden' && r.width > 0 && r.height > 0,
+               rect: [r.left, r.top, r.width, r.height] }; })()`);
+  }
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env node
+// The game's site in a browser, used as a person would: one scenario a run.
+//
+//   node scenarios.mjs SCENARIO --browser chromium|firefox [--scale S]
+//
+// KELVORU_SITE names the site's folder; KELVORU_RENDER_START the Linux build's
+// kelvoru_render_start, which draws the reference start screen; KELVORU_PYTHON the
+// python3 that lays out its text areas.
+import { parseArgs } from 'node:util';
+import { BROWSER_NAMES, Missing, checkNodeModules } from './requirements.mjs';
+
+// Scenario name: [module under scenarios/, exported function].
+const SCENARIOS = {
+  start_screen: ['start_screen', 'startScreen'],
+  ratio_change: ['start_screen', 'ratioChange'],
+  missing_fonts: ['start_screen', 'missingFonts'],
+  play: ['play', 'play'],
+  about: ['about', 'about'],
+  drag: ['window', 'drag'],
+  capture_lost: ['window', 'captureLost'],
+  minimise: ['window', 'minimise'],
+  close: ['window', 'close'],
+};
+
+function usage(message) {
+  console.error(`${message}\nusage: node scenarios.mjs SCENARIO --browser ` +
+    `${BROWSER_NAMES.join('|')} [--scale S]\nscenarios: ${Object.keys(SCENARIOS).join(' ')}`);
+  process.exit(2);
+}
+
+async function main() {
+  const { values, positionals } = parseArgs({
+    allowPositionals: true,
+    options: { browser: { type: 'string' }, scale: { type: 'string', default: '1' } },
+  });
+  const [scenario] = positionals;
+  if (positionals.length !== 1 || !SCENARIOS[scenario]) usage(`no scenario ${positionals.join(' ')}`);
+  if (!BROWSER_NAMES.includes(values.browser)) usage(`no browser ${values.browser}`);
+  const scale = Number(values.scale);
+  if (!Number.isInteger(scale) || scale < 1) usage(`no scale ${values.scale}`);
+
+  try {
+    checkNodeModules();
+    // Only now: without node_modules these imports fail with no word of what to install.
+    const { Failure } = await import('./game.mjs');
+    const [file, name] = SCENARIOS[scenario];
+    const run = (await import(`./scenarios/${file}.mjs`))[name];
+    try {
+      await run({ browser: values.browser, scale });
+    } catch (error) {
+      if (!(error instanceof Failure)) throw error;
+      console.log(`FAIL: ${error.message}`);
+      process.exit(1);
+    }
+  } catch (error) {
+    if (!(error instanceof Missing)) throw error;
+    console.log(`FAIL: ${error.message}`);
+    process.exit(1);
+  }
+  console.log('ok');
+}
+
+await main();

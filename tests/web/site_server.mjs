@@ -1,0 +1,102 @@
+// The site's folder served over HTTP on 127.0.0.1 at a free port, under a path of its
+// own (the page must work from any path of a server), with every request logged; and
+// the faults a scenario asks for: a file answered with another status, a file's bytes
+// replaced, or a slow link.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+export const SITE_PATH = '/games/kelvoru/';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2',
+  '.png': 'image/png',
+  '.ico': 'image/x-icon',
+  '.svg': 'image/svg+xml',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// A link of `bytesPerSecond`, shared by every response, each of which starts
+// `latencyMs` after its request.
+class SlowLink {
+  constructor({ bytesPerSecond, latencyMs }) {
+    this.bytesPerSecond = bytesPerSecond;
+    this.latencyMs = latencyMs;
+    this.freeAt = 0;
+  }
+
+  async send(response, body) {
+    await sleep(this.latencyMs);
+    const chunk = 1024;
+    for (let at = 0; at < body.length && !response.destroyed; at += chunk) {
+      const piece = body.subarray(at, at + chunk);
+      const now = performance.now();
+      this.freeAt = Math.max(this.freeAt, now) + (piece.length * 1000) / this.bytesPerSecond;
+      await sleep(this.freeAt - now);
+      response.write(piece);
+    }
+    response.end();
+  }
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, ms)));
+
+// serveSite(folder, {statuses: {FILE: STATUS}, damaged: {FILE: BYTES},
+//                    slow: {bytesPerSecond, latencyMs}}):
+// FILE is a path inside the site ('kelvoru.wasm', 'fonts/X.woff2').
+// The answer's `requests` is the log: {path, status, startedMs, finishedMs}.
+export async function serveSite(folder, { statuses = {}, damaged = {}, slow = null } = {}) {
+  folder = path.resolve(folder);
+  const requests = [];
+  const link = slow && new SlowLink(slow);
+  const server = http.createServer(async (request, response) => {
+    const entry = { path: request.url, status: 0, startedMs: performance.now(), finishedMs: null };
+    requests.push(entry);
+    response.on('finish', () => { entry.finishedMs = performance.now(); });
+    const answer = (status, headers, body) => {
+      entry.status = status;
+      response.writeHead(status, headers);
+      if (link) link.send(response, body);
+      else response.end(body);
+    };
+
+    const pathname = decodeURIComponent(new URL(request.url, 'http://site').pathname);
+    const inSite = pathname.startsWith(SITE_PATH) ? pathname.slice(SITE_PATH.length) : null;
+    const name = inSite === '' ? 'index.html' : inSite;
+    const file = name === null ? null : path.join(folder, name);
+    if (!file || !file.startsWith(folder + path.sep) || !isFile(file)) {
+      answer(404, { 'Content-Type': 'text/plain' }, Buffer.from('not found\n'));
+      return;
+    }
+    if (statuses[name]) {
+      answer(statuses[name], { 'Content-Type': 'text/plain' }, Buffer.from(`status ${statuses[name]}\n`));
+      return;
+    }
+    const body = damaged[name] ?? fs.readFileSync(file);
+    const type = TYPES[path.extname(file)] ?? 'application/octet-stream';
+    answer(200, { 'Content-Type': type, 'Content-Length': body.length }, body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}${SITE_PATH}`,
+    requests,
+    close: () => new Promise((resolve) => {
+      server.closeAllConnections();
+      server.close(resolve);
+    }),
+  };
+}
+
+function isFile(file) {
+  try {
+    return fs.statSync(file).isFile();
+  } catch {
+    return false;
+  }
+}
