@@ -24,13 +24,16 @@ TEST_PACKAGES=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )
 # The web site (scripts/build_site.sh): WebAssembly with clang, wasi-libc and libc++ for
-# wasm32; the fonts subset with fonttools (WOFF2 with brotli). Its tests and figures
-# drive Debian's Chromium through the DevTools protocol.
+# wasm32; the fonts subset with fonttools (WOFF2 with brotli).
 WEB_PACKAGES=(
   clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
   python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
-WEB_TEST_PACKAGES=(chromium python3-websocket imagemagick)
+# Its tests and figures drive Debian's Chromium and Firefox ESR with puppeteer-core, an
+# npm package (tests/web/package-lock.json). Node.js from elsewhere (NodeSource's nodejs)
+# brings its own npm and conflicts with Debian's.
+WEB_TEST_PACKAGES=(chromium firefox-esr nodejs imagemagick)
+command -v npm >/dev/null || WEB_TEST_PACKAGES+=(npm)
 
 # The release (scripts/release.sh): the Debian packages and Kelvoru.exe, checked with lintian.
 RELEASE_PACKAGES=(

@@ -15,6 +15,13 @@ configure_and_build "$ROOT/build-sanitize" "${TESTING[@]}" -DKELVORU_PICTURE_TOO
 # The Windows executable and its tests under Wine; the Linux build draws the reference.
 configure_and_build "$ROOT/build-windows" "${TESTING[@]}" \
     --toolchain "$ROOT/cmake/mingw-w64-x86_64.cmake" -DKELVORU_LINUX_BUILD="$ROOT/build"
+# The browser tests' npm packages as the lock file pins them, again whenever it is newer
+# than them; no browser of puppeteer's own: the tests drive Debian's.
+web_tests="$ROOT/tests/web"
+if [ ! -f "$web_tests/node_modules/.package-lock.json" ] ||
+   [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
+  (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+fi
 # The web site, played in Chromium; the Linux build draws the reference.
 configure_and_build "$ROOT/build-web" -DBUILD_TESTING=ON --toolchain "$ROOT/cmake/wasm32-wasi.cmake" \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVORU_LINUX_BUILD="$ROOT/build"
