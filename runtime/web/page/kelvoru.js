@@ -46,7 +46,7 @@
 
   let module = null;      // the compiled module, instantiated again for each start
   let faces = [];         // the served font faces, from fonts/fonts.json
-  let decoded = [];       // the embedded pictures as the browser decoded them
+  let decoded = null;     // the embedded pictures as the browser decoded them
   let game = null;        // the running program
 
   const decoder = new TextDecoder();
@@ -107,24 +107,26 @@
     say(`Игру не удалось загрузить: ${error.message}.`, false, error.detail);
   }
 
-  // The files of the first drawing, their sizes as the markup gives them, and how much
-  // of each has arrived.
+  // The files of the first drawing, their sizes as the markup gives them, and which of
+  // them have arrived. A file is counted when it has arrived whole: the module streams
+  // into the compiler as it arrives, which only the browser's own reading of it does
+  // at full speed.
   const expected = new Map();
   for (const link of document.querySelectorAll('link[rel=preload][data-bytes]')) {
     expected.set(link.getAttribute('href'), Number(link.dataset.bytes));
   }
-  const arrived = new Map();
-  const totalKiB = Math.ceil([...expected.values()].reduce((a, b) => a + b, 0) / 1024);
+  const arrived = new Set();
+  const kib = (bytes) => Math.ceil(bytes / 1024);
+  const totalBytes = [...expected.values()].reduce((a, b) => a + b, 0);
 
-  function counted(file, n) {
-    if (!expected.has(file) || !loading.isConnected) return;
-    arrived.set(file, (arrived.get(file) || 0) + n);
-    const kib = Math.floor([...arrived.values()].reduce((a, b) => a + b, 0) / 1024);
-    loadingProgress.textContent = ` ${Math.min(kib, totalKiB)} из ${totalKiB} КБ`;
+  function counted(file) {
+    if (file !== null && !expected.has(file)) return;
+    if (file !== null) arrived.add(file);
+    const bytes = [...arrived].reduce((sum, f) => sum + expected.get(f), 0);
+    if (loading.isConnected) loadingProgress.textContent = ` (${kib(bytes)} из ${kib(totalBytes)} КБ)`;
   }
 
-  // A file's response, its body counted as it arrives.
-  async function fetchCounted(file) {
+  async function fetchOk(file) {
     let response;
     try {
       response = await fetch(file);
@@ -132,19 +134,15 @@
       throw failures.unreachable(file, error);
     }
     if (!response.ok) throw failures.status(file, response.status);
-    const counter = new TransformStream({
-      transform(chunk, out) {
-        counted(file, chunk.byteLength);
-        out.enqueue(chunk);
-      },
-    });
-    return new Response(response.body.pipeThrough(counter), { headers: response.headers });
+    return response;
   }
 
   async function fetchBytes(file) {
-    const response = await fetchCounted(file);
+    const response = await fetchOk(file);
     try {
-      return await response.arrayBuffer();
+      const bytes = await response.arrayBuffer();
+      counted(file);
+      return bytes;
     } catch (error) {
       throw failures.unreachable(file, error);
     }
@@ -153,10 +151,15 @@
   // Compiled while it downloads.
   async function compileModule() {
     const file = 'kelvoru.wasm';
-    const response = await fetchCounted(file);
-    const body = new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
+    let response = await fetchOk(file);
+    // Streaming needs the module's own type, which not every server gives it.
+    if (response.headers.get('Content-Type') !== 'application/wasm') {
+      response = new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
+    }
     try {
-      return await WebAssembly.compileStreaming(body);
+      const compiled = await WebAssembly.compileStreaming(response);
+      counted(file);
+      return compiled;
     } catch (error) {
       if (!(error instanceof WebAssembly.CompileError)) throw failures.unreachable(file, error);
       throw failures.damaged(file, 'браузер не может выполнить его как модуль WebAssembly',
@@ -257,23 +260,34 @@
     }));
   }
 
-  // The face's file fetched and handed to the browser's fonts, once.
-  function loadFace(face) {
-    if (!face.loading) {
-      face.loading = (async () => {
-        const bytes = await fetchBytes(face.file);
-        const font = new FontFace(face.cssFamily, bytes, { weight: face.bold ? '700' : '400' });
+  // A face's file fetched and handed to the browser's fonts, once. The browser fetches
+  // and reads it itself (as the markup's preload asks), off the page's own thread.
+  const fontLoads = new Map();
+  function loadFontFile(file, cssFamily, bold) {
+    let loaded = fontLoads.get(file);
+    if (!loaded) {
+      loaded = (async () => {
+        const font = new FontFace(cssFamily, `url("${file}")`, { weight: bold ? '700' : '400' });
         try {
           await font.load();
         } catch (error) {
-          throw failures.damaged(face.file, 'браузер не может прочитать его как шрифт', error);
+          // The browser says only that the font failed: its response says whether it
+          // came at all.
+          await fetchOk(file);
+          throw failures.damaged(file, 'браузер не может прочитать его как шрифт', error);
         }
+        counted(file);
         document.fonts.add(font);
-        face.ready = true;
-        return face;
       })();
+      fontLoads.set(file, loaded);
     }
-    return face.loading;
+    return loaded;
+  }
+
+  function loadFace(face) {
+    return loadFontFile(face.file, face.cssFamily, face.bold).then(() => {
+      face.ready = true;
+    });
   }
 
   // ---- Pictures
@@ -308,7 +322,8 @@
 
   // ---- One run of the program
 
-  function start() {
+  // `before` settles when what the first drawing needs beside the module has arrived.
+  async function start(before) {
     message.hidden = true;
     taskbar.hidden = true;
     const canvas = document.createElement('canvas');
@@ -320,6 +335,7 @@
     const ctx = canvas.getContext('2d', { alpha: false });
 
     let exports = null, memory = null;
+    let icon = null;  // the task bar's icon, until it is first shown
     // The window shows once every face its drawing asked for has arrived and it has been
     // drawn again with them.
     let wantShown = false, shownOnce = false;
@@ -431,15 +447,14 @@
           if (waitingFaces.size === 0) reveal();
         },
         minimise() {
+          showIcon();
           canvas.hidden = true;
           taskbar.hidden = false;
           page.state = 'minimised';
           if (document.activeElement === document.body) restoreButton.focus({ preventScroll: true });
         },
         set_icon(ptr, size) {
-          const bytes = new Uint8Array(memory.buffer, ptr, size).slice();
-          if (taskIcon.src.startsWith('blob:')) URL.revokeObjectURL(taskIcon.src);
-          taskIcon.src = URL.createObjectURL(new Blob([bytes], { type: 'image/x-icon' }));
+          icon = new Uint8Array(memory.buffer, ptr, size).slice();
         },
         capture(on) {
           if (pointerId === null) return;
@@ -490,6 +505,15 @@
       },
     };
 
+    // The task bar's icon, decoded once the window shows: the first drawing does not
+    // wait for it.
+    function showIcon() {
+      if (!icon) return;
+      if (taskIcon.src.startsWith('blob:')) URL.revokeObjectURL(taskIcon.src);
+      taskIcon.src = URL.createObjectURL(new Blob([icon], { type: 'image/x-icon' }));
+      icon = null;
+    }
+
     function reveal() {
       wantShown = false;
       canvas.hidden = false;
@@ -498,6 +522,7 @@
       if (!shownOnce) {
         shownOnce = true;
         page.firstShownMs = performance.now();
+        setTimeout(showIcon, 0);
       }
     }
 
@@ -538,7 +563,10 @@
       const wait = exports.kelvoru_answer(performance.now());
       if (wait === -2) return end();
       tellScreenText();
-      if (wait >= 0) timer = setTimeout(answer, wait);
+      // Whole milliseconds and one more: a browser's timer may wake a fraction of a
+      // millisecond before the page's own clock says the game's timer is due, and a
+      // wake with nothing due costs a second one at once.
+      if (wait >= 0) timer = setTimeout(answer, Math.ceil(wait) + 1);
     }
 
     function call(f, ...args) {
@@ -653,20 +681,13 @@
       scaleQuery.addEventListener('change', pageChanged);
     }
 
-    game = {
-      restore() {
-        taskbar.hidden = true;
-        canvas.hidden = false;
-        page.state = 'shown';
-        call(exports.kelvoru_restored);
-      },
-      resized: pageChanged,
-    };
-
     const instance = new WebAssembly.Instance(module, imports);
     exports = instance.exports;
     memory = exports.memory;
     exports._initialize();
+    // The pictures come from the module's own bytes, decoded at the first start for
+    // every start.
+    if (!decoded) [decoded] = await Promise.all([decodePictures(exports, memory), before]);
     for (let i = 0; i < decoded.length; ++i) {
       if (decoded[i]) {
         byAddress.set(exports.kelvoru_picture_bytes(i),
@@ -681,12 +702,21 @@
       page.state = 'failed';
       return;
     }
+    game = {
+      restore() {
+        taskbar.hidden = true;
+        canvas.hidden = false;
+        page.state = 'shown';
+        call(exports.kelvoru_restored);
+      },
+      resized: pageChanged,
+    };
     watchScale();
     answer();
   }
 
   restoreButton.addEventListener('click', () => game && game.restore());
-  again.addEventListener('click', start);
+  again.addEventListener('click', () => start());
   window.addEventListener('resize', () => game && game.resized());
 
   async function load() {
@@ -695,25 +725,25 @@
       if (typeof WebAssembly !== 'object' || !WebAssembly.compileStreaming) {
         throw failures.noWebAssembly();
       }
+      counted(null);
       const compiling = compileModule();
-      const listing = loadFaceList();
-      // The faces the markup fetches ahead are those of the first drawing.
-      const firstFaces = listing.then((list) => Promise.all(
-        list.filter((f) => expected.has(f.file)).map(loadFace)));
-      [module, faces] = await Promise.all([compiling, listing]);
-      // The pictures come from the module's own bytes, decoded once for every start.
-      const probe = new WebAssembly.Instance(module, {
-        kelvoru: new Proxy({}, { get: () => () => 0 }),
-        wasi_snapshot_preview1: new Proxy({}, { get: () => () => 0 }),
+      // The faces the markup fetches ahead are those of the first drawing: read while the
+      // list of faces arrives.
+      const firstFiles = [];
+      for (const link of document.querySelectorAll('link[rel=preload][data-family]')) {
+        const file = link.getAttribute('href');
+        firstFiles.push(loadFontFile(file, link.dataset.family, link.dataset.weight === '700'));
+      }
+      const listing = loadFaceList().then((list) => {
+        faces = list;
+        return Promise.all(list.filter((f) => expected.has(f.file)).map(loadFace));
       });
-      probe.exports._initialize();
-      [decoded] = await Promise.all([decodePictures(probe.exports, probe.exports.memory),
-                                     firstFaces]);
+      module = await compiling;
+      // The pictures decode while the faces arrive.
+      await start(Promise.all([listing, ...firstFiles]));
     } catch (error) {
       failed(error);
-      return;
     }
-    start();
   }
 
   load();

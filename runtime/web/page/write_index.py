@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the site's index.html from its template: the files the game needs before its
-first drawing become preload links, each with its size in bytes.
+"""Writes the site's index.html from its template: the game's script written into it,
+and the files the game needs before its first drawing as preload links, each with its
+size in bytes.
 
-    write_index.py TEMPLATE SITE_DIR FILE...
+    write_index.py TEMPLATE SCRIPT SITE_DIR FILE...
 
 FILEs are paths in SITE_DIR; a font is named by its family and weight as
 fonts/FAMILY:WEIGHT, and found in the site's fonts.json.
@@ -14,26 +15,38 @@ import sys
 
 
 def main():
-    template, site, wanted = sys.argv[1], sys.argv[2], sys.argv[3:]
+    template, script, site, wanted = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
     with open(os.path.join(site, "fonts", "fonts.json"), encoding="utf-8") as f:
-        faces = {(face["family"], "bold" if face["bold"] else "regular"): face["file"]
+        faces = {(face["family"], "bold" if face["bold"] else "regular"): face
                  for face in json.load(f)}
     links = []
     for name in wanted:
+        face_attributes = ""
         if name.startswith("fonts/") and ":" in name:
             family, weight = name[len("fonts/"):].split(":")
             if (family, weight) not in faces:
                 sys.exit(f"write_index.py: the site has no face {family} {weight}")
-            name = "fonts/" + faces[(family, weight)]
+            face = faces[(family, weight)]
+            name = "fonts/" + face["file"]
+            # The face's CSS family and weight, so that it is read before the list arrives.
+            face_attributes = (f' data-family="{html.escape(face["cssFamily"])}" '
+                               f'data-weight="{700 if face["bold"] else 400}"')
         size = os.path.getsize(os.path.join(site, name))
-        links.append(f'<link rel="preload" href="{html.escape(name)}" as="fetch" crossorigin '
-                     f'data-bytes="{size}">')
+        kind = 'as="font" type="font/woff2"' if face_attributes else 'as="fetch"'
+        links.append(f'<link rel="preload" href="{html.escape(name)}" {kind} crossorigin '
+                     f'data-bytes="{size}"{face_attributes}>')
     with open(template, encoding="utf-8") as f:
         page = f.read()
-    if "@PRELOADS@" not in page:
-        sys.exit("write_index.py: the template has no @PRELOADS@")
+    with open(script, encoding="utf-8") as f:
+        code = f.read()
+    if "</script" in code.lower():
+        sys.exit(f"write_index.py: {script} cannot be written into a page: it holds </script")
+    for mark in ("@PRELOADS@", "@SCRIPT@"):
+        if mark not in page:
+            sys.exit(f"write_index.py: the template has no {mark}")
+    page = page.replace("@PRELOADS@", "\n".join(links)).replace("@SCRIPT@", code)
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
-        f.write(page.replace("@PRELOADS@", "\n".join(links)))
+        f.write(page)
 
 
 if __name__ == "__main__":
