@@ -25,20 +25,25 @@ export const note = (message) => console.log(message);
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // openGame({browser, scale, ...}, use): `use(game)` with the page open and its window
-// in the state asked for (null: no wait); the browser and the server closed after.
-// Options: site (a folder), server (serveSite's faults), viewport ({width, height,
-// mobile, touch}), url (another address than the server's), beforeLoad(page).
+// in the state asked for; the browser and the server closed after. Options: site (a
+// folder), server (serveSite's faults), viewport ({width, height, mobile, touch}), url
+// (another address than the server's), beforeLoad(page), and navigate: false for a
+// scenario that opens the page itself.
 export async function openGame(options, use) {
   const { browser: name, scale, site = process.env.KELVORU_SITE, state = 'shown',
-          server: faults = {}, viewport = {}, url = null, beforeLoad = null } = options;
+          server: faults = {}, viewport = {}, url = null, beforeLoad = null,
+          navigate = true } = options;
+  if (!site) fail('KELVORU_SITE names no site folder');
   const server = await serveSite(site, faults);
   let opened = null;
   try {
     opened = await launch(name, { scale, ...viewport });
     const game = new Game(opened, server, scale);
     if (beforeLoad) await beforeLoad(opened.page);
-    await opened.page.goto(url ?? server.url, { waitUntil: 'load' });
-    if (state) await game.waitFor(`window.kelvoruPage && kelvoruPage.state === '${state}'`, 20);
+    if (navigate) {
+      await opened.page.goto(url ?? server.url, { waitUntil: 'load' });
+      await game.waitForState(state);
+    }
     return await use(game);
   } finally {
     if (opened) await opened.browser.close();
@@ -66,6 +71,10 @@ export class Game {
       if (error.name !== 'TimeoutError') throw error;
       fail(`not true within ${seconds} s: ${expression}`);
     }
+  }
+
+  waitForState(state, seconds = 20) {
+    return this.waitFor(`window.kelvoruPage && kelvoruPage.state === '${state}'`, seconds);
   }
 
   async waitUntil(seconds, condition) {

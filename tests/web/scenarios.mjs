@@ -9,7 +9,8 @@
 import { parseArgs } from 'node:util';
 import { BROWSER_NAMES, Missing, checkNodeModules } from './requirements.mjs';
 
-// Scenario name: [module under scenarios/, exported function].
+// Scenario name: [module under scenarios/, exported function, and what it is given to
+// make the scenario, if anything].
 const SCENARIOS = {
   start_screen: ['start_screen', 'startScreen'],
   ratio_change: ['start_screen', 'ratioChange'],
@@ -20,6 +21,15 @@ const SCENARIOS = {
   capture_lost: ['window', 'captureLost'],
   minimise: ['window', 'minimise'],
   close: ['window', 'close'],
+  phone: ['phone', 'phone'],
+  failure_from_disk: ['failures', 'failure', 'from_disk'],
+  failure_wasm_not_found: ['failures', 'failure', 'wasm_not_found'],
+  failure_wasm_damaged: ['failures', 'failure', 'wasm_damaged'],
+  failure_font_damaged: ['failures', 'failure', 'font_damaged'],
+  failure_no_webassembly: ['failures', 'failure', 'no_webassembly'],
+  loading_sign: ['loading', 'loadingSign'],
+  accessibility: ['accessibility', 'accessibility'],
+  installable: ['installable', 'installable'],
 };
 
 function usage(message) {
@@ -43,8 +53,9 @@ async function main() {
     checkNodeModules();
     // Only now: without node_modules these imports fail with no word of what to install.
     const { Failure } = await import('./game.mjs');
-    const [file, name] = SCENARIOS[scenario];
-    const run = (await import(`./scenarios/${file}.mjs`))[name];
+    const [file, name, ...made] = SCENARIOS[scenario];
+    const exported = (await import(`./scenarios/${file}.mjs`))[name];
+    const run = made.length ? exported(...made) : exported;
     try {
       await run({ browser: values.browser, scale });
     } catch (error) {

@@ -27,19 +27,7 @@ export async function playMatch(game, press = (point) => game.clickInWindow(poin
   let board = await game.board();
   if (count(board, 'x') !== 1 || count(board, 'b') !== 1) fail(`the board is ${board}`);
 
-  // Play on, always the first empty cell, until "New" turns live.
-  for (let turn = 0; turn < 4; ++turn) {
-    if (await game.newIsLive()) break;
-    board = await game.board();
-    await press(cellMiddle(board.indexOf('.')));
-    const crosses = count(board, 'x');
-    await game.waitUntil(3, async () => count(await game.board(), 'x') > crosses || await game.newIsLive());
-    await sleep(100);
-  }
-  if (!await game.waitUntil(3, () => game.newIsLive())) {
-    fail(`the game did not end: the board is ${await game.board()}`);
-  }
-  board = await game.board();
+  board = await playToEnd(game, press);
   note(`game 1 ended as ${board}`);
   if ((await game.shot(1, 89, 246, 41)).equals(scoresBefore) && board.includes('.')) {
     fail('the game ended with no score change');
@@ -55,6 +43,22 @@ export async function playMatch(game, press = (point) => game.clickInWindow(poin
   board = await game.board();
   if (count(board, 'x') !== 1 || count(board, 'b') !== 0) fail(`game 2 opened as ${board}`);
   note(`the computer opened game 2: ${board}`);
+}
+
+// Plays on, always the first empty cell, until "New" turns live; the board at the end.
+export async function playToEnd(game, press) {
+  for (let turn = 0; turn < 5; ++turn) {
+    if (await game.newIsLive()) break;
+    const board = await game.board();
+    await press(cellMiddle(board.indexOf('.')));
+    const crosses = count(board, 'x');
+    await game.waitUntil(3, async () => count(await game.board(), 'x') > crosses || await game.newIsLive());
+    await sleep(100);
+  }
+  if (!await game.waitUntil(3, () => game.newIsLive())) {
+    fail(`the game did not end: the board is ${await game.board()}`);
+  }
+  return game.board();
 }
 
 export const count = (board, letter) => [...board].filter((c) => c === letter).length;

@@ -1,0 +1,71 @@
+// The sign that the game is loading: in the page's markup, shown before the page's
+// script or the game's module has arrived, and gone once the window shows.
+import fs from 'node:fs';
+import path from 'node:path';
+import { fail, note, openGame, sleep } from '../game.mjs';
+
+// A slow phone link: 50 KiB/s, each response starting 300 ms after its request.
+const SLOW_LINK = { bytesPerSecond: 50 * 1024, latencyMs: 300 };
+const SIGN_TEXT = 'Игра загружается';
+
+// What the sign must show before: the scripts the markup loads from files of their own
+// (kelvoru.js), or, for a page whose script is in the markup itself, the game's module.
+function awaitedFiles(site) {
+  const markup = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  if (!/id=["']?loading\b/.test(markup)) fail('the markup of index.html has no #loading');
+  const scripts = [...markup.matchAll(/<script[^>]*\ssrc=["']?([^"' >]+)/g)].map((m) => m[1]);
+  return scripts.length ? scripts : ['kelvoru.wasm'];
+}
+
+// Counts of a picture's dark, light and teal (#008080) pixels: text shows as dark on
+// light or light on the teal.
+function inks(pixels) {
+  const count = { dark: 0, light: 0, teal: 0 };
+  for (const [, , [r, g, b]] of pixels.each()) {
+    if (Math.max(r, g, b) < 90) count.dark += 1;
+    else if (Math.min(r, g, b) > 170) count.light += 1;
+    else if (r < 30 && Math.abs(g - 128) < 30 && Math.abs(b - 128) < 30) count.teal += 1;
+  }
+  return count;
+}
+const showsText = ({ dark, light, teal }) => light >= 20 && (dark >= 20 || teal >= 20);
+
+const signGone = async (game) => {
+  const sign = await game.element('loading');
+  return !sign || !sign.shown;
+};
+
+export const loadingSign = async (options) => {
+  const site = options.site ?? process.env.KELVORU_SITE;
+  const awaited = awaitedFiles(site);
+  await openGame({ ...options, navigate: false, server: { slow: SLOW_LINK } }, async (game) => {
+    const navigation = game.page.goto(game.server.url, { waitUntil: 'load', timeout: 60_000 });
+    navigation.catch(() => {});
+    const arrived = () => game.server.requests.filter(
+      (r) => r.finishedMs !== null && awaited.some((file) => r.path.endsWith(`/${file}`)));
+    let sign = null, seen = null;
+    while (!arrived().length) {
+      // Until the page is there, the old one answers, or none.
+      sign = await game.element('loading').catch(() => null);
+      if (sign?.shown) {
+        seen = inks(await game.pageShot(...sign.rect));
+        if (showsText(seen)) break;
+      }
+      await sleep(50);
+    }
+    note(`#loading: ${JSON.stringify(sign)}; its pixels: ${JSON.stringify(seen)}`);
+    if (arrived().length) {
+      fail(`${arrived().map((r) => r.path).join(', ')} arrived before #loading showed its text: ` +
+           `${JSON.stringify(sign)}, pixels ${JSON.stringify(seen)}`);
+    }
+    if (!sign.text.trim().startsWith(SIGN_TEXT)) fail(`#loading says ${JSON.stringify(sign.text)}`);
+    await navigation;
+    await game.waitForState('shown', 60);
+    if (!await signGone(game)) fail('#loading still shows with the window');
+  });
+
+  // On the local server, at full speed.
+  await openGame(options, async (game) => {
+    if (!await signGone(game)) fail('#loading still shows with the window, at full speed');
+  });
+};
