@@ -126,7 +126,7 @@ export class Game {
     const x0 = Math.max(0, Math.floor(x)), y0 = Math.max(0, Math.floor(y));
     const x1 = Math.min(pageW, Math.ceil(x + w)), y1 = Math.min(pageH, Math.ceil(y + h));
     const cut = [Math.round(x * s), Math.round(y * s), Math.round(w * s), Math.round(h * s)];
-    if (x1 <= x0 || y1 <= y0) return new Pixels(cut[2], cut[3], Buffer.alloc(cut[2] * cut[3] * 4), new Uint8Array(cut[2] * cut[3]));
+    if (x1 <= x0 || y1 <= y0) return Pixels.unknown(cut[2], cut[3]);
     const bytes = await this.page.screenshot({
       type: 'png', clip: { x: x0, y: y0, width: x1 - x0, height: y1 - y0 }, captureBeyondViewport: false,
     });

@@ -18,6 +18,11 @@ export class Pixels {
     this.known = known;  // per pixel 1 if it was in the page, or null if all were
   }
 
+  // A picture of pixels all beyond the page.
+  static unknown(width, height) {
+    return new Pixels(width, height, Buffer.alloc(width * height * 4), new Uint8Array(width * height));
+  }
+
   static fromPng(bytes) {
     const png = pngjs.PNG.sync.read(bytes);
     return new Pixels(png.width, png.height, png.data);

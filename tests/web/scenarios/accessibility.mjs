@@ -24,7 +24,7 @@ async function fromAccessibilityTree(game) {
   const byId = new Map(nodes.map((n) => [n.nodeId, n]));
   const value = (n, key) => n[key]?.value;
   const property = (n, name) => n.properties?.find((p) => p.name === name)?.value?.value;
-  const image = nodes.find((n) => ['image', 'img'].includes(value(n, 'role')) &&
+  const image = nodes.find((n) => !n.ignored && ['image', 'img'].includes(value(n, 'role')) &&
                                   /Kelvoru/.test(value(n, 'name') ?? ''));
   const region = nodes.find((n) => property(n, 'live') && !n.ignored &&
                                    !(n.parentId && property(byId.get(n.parentId), 'live')));
