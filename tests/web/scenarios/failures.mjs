@@ -44,8 +44,6 @@ const FAILURES = {
   }),
 };
 
-export const FAILURE_NAMES = Object.keys(FAILURES);
-
 // The page failed: kelvoruPage.state is 'failed', no window is in the page, and the
 // message shows the texts.
 export function failure(name) {

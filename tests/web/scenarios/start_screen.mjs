@@ -6,10 +6,10 @@ import path from 'node:path';
 import { DRAG_FROM, HEIGHT, WIDTH, cellMiddle, fail, note, openGame } from '../game.mjs';
 import { referenceStartScreen, startScreenTextRects } from '../pixels.mjs';
 
-// Text is drawn by other font engines than the reference's FreeType through SDL_ttf
-// (Skia in Chromium; in Firefox, its own rasteriser of the same fonts), from the same
-// font files at the same pixel size and baseline: their antialiasing and hinting
-// differ at the glyphs' edges. Inside the labels' text areas at most
+// Text is drawn by the browser's own font engine, not the reference's FreeType through
+// SDL_ttf, from the same font files at the same pixel size and baseline: their
+// antialiasing and hinting differ at the glyphs' edges (in Chromium and in Firefox
+// alike: 1.5 % of the text's pixels at ratio 1, 2.8 % at ratio 2). Inside the labels' text areas at most
 // TEXT_PIXELS_DIFFERING of the pixels may differ by more than TEXT_CHANNEL_SLACK in a
 // channel; everywhere else every pixel is equal.
 const TEXT_CHANNEL_SLACK = 64;
