@@ -313,11 +313,34 @@
     copy.width = w;
     copy.height = h;
     const c = copy.getContext('2d');
-    c.imageSmoothingEnabled = smooth;
-    c.imageSmoothingQuality = 'low';
-    c.drawImage(from, 0, 0, w, h);
+    if (smooth) {
+      c.imageSmoothingQuality = 'low';
+      c.drawImage(from, 0, 0, w, h);
+    } else {
+      c.putImageData(nearestPixels(from, w, h), 0, 0);
+    }
     picture.scaled.set(key, copy);
     return copy;
+  }
+
+  // The picture at w x h by whole pixels, each taken from the source pixel under its
+  // middle. Done here because not every canvas does it: Firefox averages neighbouring
+  // pixels when it draws a picture smaller, with smoothing off too.
+  function nearestPixels(from, w, h) {
+    const sw = from.width, sh = from.height;
+    const source = document.createElement('canvas');
+    source.width = sw;
+    source.height = sh;
+    const s = source.getContext('2d', { willReadFrequently: true });
+    s.drawImage(from, 0, 0);
+    const src = new Uint32Array(s.getImageData(0, 0, sw, sh).data.buffer);
+    const out = new ImageData(w, h);
+    const dst = new Uint32Array(out.data.buffer);
+    for (let y = 0; y < h; ++y) {
+      const row = Math.floor((y + 0.5) * sh / h) * sw;
+      for (let x = 0; x < w; ++x) dst[y * w + x] = src[row + Math.floor((x + 0.5) * sw / w)];
+    }
+    return out;
   }
 
   // ---- One run of the program
@@ -687,7 +710,15 @@
     exports._initialize();
     // The pictures come from the module's own bytes, decoded at the first start for
     // every start.
-    if (!decoded) [decoded] = await Promise.all([decodePictures(exports, memory), before]);
+    if (!decoded) {
+      try {
+        [decoded] = await Promise.all([decodePictures(exports, memory), before]);
+      } catch (error) {
+        ended = true;
+        canvas.remove();
+        throw error;
+      }
+    }
     for (let i = 0; i < decoded.length; ++i) {
       if (decoded[i]) {
         byAddress.set(exports.kelvoru_picture_bytes(i),
