@@ -5,7 +5,10 @@
 # one wineserver and desktop; each run measures, from outside, exec -> window mapped, resident memory
 # and threads 2 s after the map, and over the next 20 s untouched the context switches
 # (wake-ups) and CPU time of the program's process and of the prefix's wineserver, every
-# thread. Prints figures and asserts nothing.
+# thread. Prints figures and asserts nothing. Kelvoru.exe is measured as a release build
+# ships it, without symbols, as the minimal window is built: a build with debug
+# information carries some 6 MiB of them in sections of its image, which Wine reads into
+# memory at the start.
 #
 #   bash bench/wine_rest.sh BUILD_WINDOWS [RUNS]      (RUNS of each program, 3 by default)
 #
@@ -47,6 +50,8 @@ else
     bash "$ROOT/tests/wine/make_prefix.sh" "$WINEPREFIX" >/dev/null
 fi
 cp "$ROOT/assets/background.jpg" "$WINEPREFIX/drive_c/background.jpg"
+x86_64-w64-mingw32-strip -o "$TMP/Kelvoru.exe" "$GAME"
+GAME=$TMP/Kelvoru.exe
 BASELINE=("$WINE" "$BASELINE_EXE" 'C:\background.jpg')
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$TMP/display" >"$TMP/xvfb.log" 2>&1 &
@@ -108,7 +113,8 @@ read -r idle_s1 idle_c1 < <(switches_cpu "$SERVER")
 
 echo "Kelvoru.exe beside a minimal Win32 window under $(wine --version): $(date -u '+%Y-%m-%d %H:%M UTC')," \
     "$(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), Xvfb $DISPLAY, no window manager"
-echo "$RUNS runs of each, alternately, on one wineserver; median (min-max)"
+echo "Kelvoru.exe without symbols ($(stat -c %s "$GAME") bytes), the window $(stat -c %s "$BASELINE_EXE") bytes;" \
+    "$RUNS runs of each, alternately, on one wineserver; median (min-max)"
 for i in $(seq "$RUNS"); do
     "$PROBE" "$SERVER" "${BASELINE[@]}" >>"$TMP/baseline"
     "$PROBE" "$SERVER" "$WINE" "$GAME" >>"$TMP/game"
