@@ -323,9 +323,19 @@
     return copy;
   }
 
-  // The picture at w x h by whole pixels, each taken from the source pixel under its
-  // middle. Done here because not every canvas does it: Firefox averages neighbouring
-  // pixels when it draws a picture smaller, with smoothing off too.
+  // Which source pixel each of `to` pixels takes, as the Linux build's scaler picks
+  // them: in 16.16 fixed point, from half a step in, so that a pixel's middle that
+  // falls exactly on an edge takes the pixel before it.
+  function nearestSources(from, to) {
+    const step = Math.floor(from * 65536 / to);
+    const sources = new Int32Array(to);
+    for (let i = 0; i < to; ++i) sources[i] = Math.floor((Math.floor(step / 2) + i * step) / 65536);
+    return sources;
+  }
+
+  // The picture at w x h by whole pixels. Done here because not every canvas does it:
+  // Firefox averages neighbouring pixels when it draws a picture smaller, with
+  // smoothing off too.
   function nearestPixels(from, w, h) {
     const sw = from.width, sh = from.height;
     const source = document.createElement('canvas');
@@ -336,9 +346,10 @@
     const src = new Uint32Array(s.getImageData(0, 0, sw, sh).data.buffer);
     const out = new ImageData(w, h);
     const dst = new Uint32Array(out.data.buffer);
+    const columns = nearestSources(sw, w), rows = nearestSources(sh, h);
     for (let y = 0; y < h; ++y) {
-      const row = Math.floor((y + 0.5) * sh / h) * sw;
-      for (let x = 0; x < w; ++x) dst[y * w + x] = src[row + Math.floor((x + 0.5) * sw / w)];
+      const row = rows[y] * sw;
+      for (let x = 0; x < w; ++x) dst[y * w + x] = src[row + columns[x]];
     }
     return out;
   }

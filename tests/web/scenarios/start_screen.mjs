@@ -15,14 +15,6 @@ import { referenceStartScreen, startScreenTextRects } from '../pixels.mjs';
 const TEXT_CHANNEL_SLACK = 64;
 const TEXT_PIXELS_DIFFERING = 0.06;
 
-// The title's icon is the 32-px face reduced to 14 px by the nearest pixel. Firefox
-// ESR averages neighbouring pixels of a picture drawn smaller, image smoothing off or
-// not, where Chromium and SDL take the nearest one: in Firefox, and only there, the
-// icon's pixels may differ from the reference by FIREFOX_ICON_MEAN_SLACK in a channel
-// on average (measured: 11), which a missing or misplaced face exceeds many times.
-const TITLE_ICON = [1, 1, 15, 15];
-const FIREFOX_ICON_MEAN_SLACK = 16;
-
 // The window centred in the page at 246 x 248 CSS pixels, drawn at the device's pixels
 // as the Linux build draws it; the page stores nothing and asks for nothing beyond its
 // own files.
@@ -65,18 +57,14 @@ export async function matchesReference(game) {
     fail(`the screenshot is ${shot.width} x ${shot.height}, the reference ${ref.width} x ${ref.height}`);
   }
   const rects = startScreenTextRects(s);
-  const icon = game.name === 'firefox' ? TITLE_ICON.map((v) => v * s) : null;
   const inside = ([x0, y0, x1, y1], x, y) => x0 <= x && x < x1 && y0 <= y && y < y1;
-  let exact = 0, exactBad = 0, text = 0, textBad = 0, worstText = 0, iconPixels = 0, iconDifference = 0;
+  let exact = 0, exactBad = 0, text = 0, textBad = 0, worstText = 0;
   for (let y = 0; y < ref.height; ++y) {
     for (let x = 0; x < ref.width; ++x) {
       const a = shot.at(x, y), b = ref.at(x, y);
       if (!a) fail(`the window's pixel (${x}, ${y}) is out of the page`);
       const d = Math.max(...a.map((v, i) => Math.abs(v - b[i])));
-      if (icon && inside(icon, x, y)) {
-        iconPixels += 1;
-        iconDifference += d;
-      } else if (rects.some((rect) => inside(rect, x, y))) {
+      if (rects.some((rect) => inside(rect, x, y))) {
         text += 1;
         worstText = Math.max(worstText, d);
         textBad += d > TEXT_CHANNEL_SLACK ? 1 : 0;
@@ -93,11 +81,6 @@ export async function matchesReference(game) {
   note(`${exact} pixels compared exactly, ${exactBad} differ; ${text} pixels of text, ` +
        `${textBad} (${(100 * share).toFixed(2)} %) beyond ${TEXT_CHANNEL_SLACK}, largest ` +
        `difference ${worstText}`);
-  if (icon) {
-    const mean = iconDifference / iconPixels;
-    note(`${game.name}: the title's icon differs by ${mean.toFixed(2)} in a channel on average`);
-    if (mean > FIREFOX_ICON_MEAN_SLACK) fail(`the title's icon differs by ${mean.toFixed(2)} on average`);
-  }
   if (exactBad) fail('pixels outside the text differ from the Linux reference');
   if (share > TEXT_PIXELS_DIFFERING) {
     fail(`more than ${(100 * TEXT_PIXELS_DIFFERING).toFixed(0)} % of the text's pixels differ`);
