@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything three times and runs every test suite in
 # each build: once with assert() kept, once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and cross-built for Windows, under Wine; and the web site,
-# in Chromium.
+# in Chromium and Firefox ESR.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
@@ -22,7 +22,7 @@ if [ ! -f "$web_tests/node_modules/.package-lock.json" ] ||
    [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
   (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi
-# The web site, played in Chromium; the Linux build draws the reference.
+# The web site, played in Chromium and Firefox ESR; the Linux build draws the reference.
 configure_and_build "$ROOT/build-web" -DBUILD_TESTING=ON --toolchain "$ROOT/cmake/wasm32-wasi.cmake" \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVORU_LINUX_BUILD="$ROOT/build"
 # --timeout is a backstop only: every test sets its own.
