@@ -14,4 +14,16 @@ void Container::add(Control& c) {
     children_.push_back(&c);
 }
 
+Border borderOf(const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::Image:
+            return static_cast<const Image&>(c).BorderStyle;
+        case ControlKind::Label:
+            return static_cast<const Label&>(c).BorderStyle;
+        case ControlKind::PictureBox:
+            return static_cast<const PictureBox&>(c).BorderStyle;
+    }
+    return Border::None;
+}
+
 }  // namespace rt

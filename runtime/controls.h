@@ -97,4 +97,7 @@ public:
     float innerOffset() const override { return borderTwips(BorderStyle); }
 };
 
+// The border a control is drawn with, whatever its kind.
+Border borderOf(const Control& c);
+
 }  // namespace rt

@@ -18,78 +18,75 @@ public:
     DrawList take(const Form& form) {
         const PixelRect window = g_.rect(0, 0, form.Width, form.Height);
         if (!window.empty()) list_.push_back(FillCommand{window, window, SystemColor::ButtonFace});
-        children(form, 0, 0, window);
+        children(form, {}, window);
         return std::move(list_);
     }
 
 private:
-    // (originX, originY): the container's inner top-left in form twips.
-    void children(const Container& box, float originX, float originY, const PixelRect& clip) {
+    using ControlPixels = PixelGeometry::ControlPixels;
+
+    // `origin`: the container's inner top-left in form twips; `clip`: what of its inner
+    // area shows.
+    void children(const Container& box, PixelGeometry::TwipPoint origin, const PixelRect& clip) {
         const auto& all = box.children();
         for (auto it = all.rbegin(); it != all.rend(); ++it) {
             const Control& c = **it;
             if (!c.Visible) continue;
-            const PixelRect outer = g_.rect(originX + c.Left, originY + c.Top, c.Width, c.Height);
-            if (intersect(outer, clip).empty()) continue;
+            const ControlPixels p =
+                g_.control(origin, c.Left, c.Top, c.Width, c.Height, borderOf(c), clip);
+            if (p.shown.empty()) continue;
             switch (c.kind()) {
                 case ControlKind::PictureBox:
-                    pictureBox(static_cast<const PictureBox&>(c), outer, originX, originY, clip);
+                    pictureBox(static_cast<const PictureBox&>(c), p, origin);
                     break;
                 case ControlKind::Image:
-                    image(static_cast<const Image&>(c), outer, clip);
+                    image(static_cast<const Image&>(c), p);
                     break;
                 case ControlKind::Label:
-                    label(static_cast<const Label&>(c), outer, clip);
+                    label(static_cast<const Label&>(c), p);
                     break;
             }
         }
     }
 
-    void pictureBox(const PictureBox& box, const PixelRect& outer, float originX, float originY,
-                    const PixelRect& clip) {
-        const PixelRect inner = outer.inset(g_.borderPixels(box.BorderStyle));
-        const PixelRect innerClip = intersect(inner, clip);
-        if (!innerClip.empty()) {
-            list_.push_back(FillCommand{innerClip, inner, box.BackColor});
+    void pictureBox(const PictureBox& box, const ControlPixels& p,
+                    PixelGeometry::TwipPoint origin) {
+        if (!p.innerShown.empty()) {
+            list_.push_back(FillCommand{p.innerShown, p.inner, box.BackColor});
             // The picture keeps its own size from the inner corner: scaled only with the
             // window.
             if (!box.Picture.empty()) {
-                list_.push_back(PictureCommand{innerClip, inner, box.Picture, PictureFit::Natural,
-                                               g_.scale(), filter_});
+                list_.push_back(PictureCommand{p.innerShown, p.inner, box.Picture,
+                                               PictureFit::Natural, g_.scale(), filter_});
             }
         }
-        border(box.BorderStyle, outer, clip);
-        if (innerClip.empty()) return;
-        const float inset = box.innerOffset();
-        children(box, originX + box.Left + inset, originY + box.Top + inset, innerClip);
+        border(box.BorderStyle, p);
+        if (p.innerShown.empty()) return;
+        children(box, PixelGeometry::innerOrigin(origin, box.Left, box.Top, box.BorderStyle),
+                 p.innerShown);
     }
 
-    void image(const Image& image, const PixelRect& outer, const PixelRect& clip) {
-        const PixelRect inner = outer.inset(g_.borderPixels(image.BorderStyle));
-        const PixelRect innerClip = intersect(inner, clip);
-        if (!image.Picture.empty() && !innerClip.empty()) {
+    void image(const Image& image, const ControlPixels& p) {
+        if (!image.Picture.empty() && !p.innerShown.empty()) {
             list_.push_back(PictureCommand{
-                innerClip, inner, image.Picture,
+                p.innerShown, p.inner, image.Picture,
                 image.Stretch ? PictureFit::Stretch : PictureFit::Natural, g_.scale(), filter_});
         }
-        border(image.BorderStyle, outer, clip);
+        border(image.BorderStyle, p);
     }
 
-    void label(const Label& label, const PixelRect& outer, const PixelRect& clip) {
-        const PixelRect inner = outer.inset(g_.borderPixels(label.BorderStyle));
-        const PixelRect innerClip = intersect(inner, clip);
-        if (!label.Caption.empty() && !innerClip.empty()) {
-            list_.push_back(TextCommand{innerClip, inner, label.Caption, label.Font,
+    void label(const Label& label, const ControlPixels& p) {
+        if (!label.Caption.empty() && !p.innerShown.empty()) {
+            list_.push_back(TextCommand{p.innerShown, p.inner, label.Caption, label.Font,
                                         g_.fontPixels(label.Font.sizePoints), label.ForeColor,
                                         label.Alignment, !label.Enabled, g_.linePixels()});
         }
-        border(label.BorderStyle, outer, clip);
+        border(label.BorderStyle, p);
     }
 
-    void border(Border style, const PixelRect& outer, const PixelRect& clip) {
-        const PixelRect outerClip = intersect(outer, clip);
-        if (style == Border::None || outerClip.empty()) return;
-        list_.push_back(BorderCommand{outerClip, outer, style, g_.linePixels()});
+    void border(Border style, const ControlPixels& p) {
+        if (style == Border::None) return;
+        list_.push_back(BorderCommand{p.shown, p.outer, style, g_.linePixels()});
     }
 
     const PixelGeometry& g_;

@@ -6,6 +6,8 @@
 namespace rt {
 
 // Mouse routing, decided here and nowhere else:
+// - A press is hit in the pixels of the window that shows the form, each control where
+//   the draw list draws it: a pixel drawn as part of a control is one of its own.
 // - A press goes to the topmost shown, enabled control under the pointer,
 //   searching inside picture boxes (clipped to their inner area); it never
 //   passes on to the container. Hidden and disabled controls, and everything
@@ -25,25 +27,30 @@ namespace rt {
 
 Form::Form(std::string name, const Clock& clock) : name_(std::move(name)), timers_(clock) {}
 
-Form::Hit Form::hit(const Container& box, Point p) const {
+// Each control is found in the pixels the draw list draws it in (PixelGeometry::control).
+Form::Hit Form::hit(const Container& box, PixelGeometry::TwipPoint origin, const PixelRect& clip,
+                    int x, int y) const {
     for (Control* c : box.children()) {
-        if (!c->Visible || !c->Enabled || !c->contains(p.x, p.y)) continue;
+        if (!c->Visible || !c->Enabled) continue;
+        const auto p =
+            pixels_.control(origin, c->Left, c->Top, c->Width, c->Height, borderOf(*c), clip);
+        if (!p.shown.contains(x, y)) continue;
         if (c->kind() != ControlKind::PictureBox) return {true, c};
+        if (!p.innerShown.contains(x, y)) return {true, nullptr};
         auto& inner = static_cast<PictureBox&>(*c);
-        const float off = inner.innerOffset();
-        const Point local{p.x - c->Left - off, p.y - c->Top - off};
-        const bool inInner = local.x >= 0 && local.y >= 0 && local.x < c->Width - 2 * off &&
-                             local.y < c->Height - 2 * off;
-        if (!inInner) return {true, nullptr};
-        const Hit child = hit(inner, local);
+        const Hit child =
+            hit(inner, PixelGeometry::innerOrigin(origin, c->Left, c->Top, inner.BorderStyle),
+                p.innerShown, x, y);
         return {true, child.covered ? child.control : c};
     }
     return {false, nullptr};
 }
 
 Control* Form::controlAt(Point p) const {
-    if (p.x < 0 || p.y < 0 || p.x >= Width || p.y >= Height) return nullptr;
-    return hit(*this, p).control;
+    const PixelRect window = pixels_.rect(0, 0, Width, Height);
+    const int x = pixels_.pixelAt(p.x), y = pixels_.pixelAt(p.y);
+    if (!window.contains(x, y)) return nullptr;
+    return hit(*this, {}, window, x, y).control;
 }
 
 Point Form::origin(const Control& c) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/controls.h"
+#include "runtime/pixel_geometry.h"
 #include "runtime/timers.h"
 
 namespace rt {
@@ -55,6 +56,10 @@ public:
     // The control a press at p goes to: the topmost shown, enabled control
     // under p, or nullptr for the form itself and for a picture box's border.
     Control* controlAt(Point p) const;
+    // The pixels the mouse hits the form at: those of the window that shows it, so that
+    // a press on a pixel drawn as part of a control reaches that control. Until a window
+    // says, one pixel per twip: the twips themselves.
+    void setPixelGeometry(const PixelGeometry& g) { pixels_ = g; }
     // The control's top-left corner in form twips.
     Point origin(const Control& c) const;
 
@@ -63,12 +68,14 @@ private:
         bool covered;      // something in the container lies under the point
         Control* control;  // what takes the press there; nullptr on a box's border
     };
-    Hit hit(const Container& box, Point p) const;
+    Hit hit(const Container& box, PixelGeometry::TwipPoint origin, const PixelRect& clip, int x,
+            int y) const;
     void deliver(MouseHandler Control::*event, Control* target, int button, int shift, Point p);
 
     std::string name_;
     TimerScheduler timers_;
     bool unloaded_ = false;
+    PixelGeometry pixels_{1.0f};
 
     Control* captured_ = nullptr;
     Control* clickArmed_ = nullptr;

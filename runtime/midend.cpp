@@ -56,7 +56,9 @@ private:
 }  // namespace
 
 Midend::Midend(Form& form, Host& host, PixelGeometry geometry)
-    : form_(form), host_(host), geometry_(geometry) {}
+    : form_(form), host_(host), geometry_(geometry) {
+    form_.setPixelGeometry(geometry_);
+}
 
 PixelRect Midend::windowRect() const { return geometry_.rect(0, 0, form_.Width, form_.Height); }
 
@@ -70,6 +72,7 @@ void Midend::setScale(double scale) {
     if (next.twipsPerPixel == geometry_.twipsPerPixel) return;
     takeModelMove();
     geometry_ = next;
+    form_.setPixelGeometry(geometry_);
     // The same places on the screen are other twips now.
     writeFormPlace(pending_.value_or(truePlace_));
     wholeNeeded_ = true;

@@ -56,6 +56,24 @@ int PixelGeometry::edge(float twips) const {
     return saturated(std::floor(static_cast<double>(twips) / twipsPerPixel + 0.5));
 }
 
+int PixelGeometry::pixelAt(float twips) const {
+    // A pixel's place in twips is its index times a float near 15 / S: the quotient may
+    // fall a little short of the index, never by a 1024th of a pixel.
+    constexpr double Slack = 1.0 / 1024;
+    return saturated(std::floor(static_cast<double>(twips) / twipsPerPixel + Slack));
+}
+
+PixelGeometry::ControlPixels PixelGeometry::control(TwipPoint origin, float left, float top,
+                                                    float width, float height, Border border,
+                                                    const PixelRect& clip) const {
+    ControlPixels c;
+    c.outer = rect(origin.x + left, origin.y + top, width, height);
+    c.shown = intersect(c.outer, clip);
+    c.inner = c.outer.inset(borderPixels(border));
+    c.innerShown = intersect(c.inner, clip);
+    return c;
+}
+
 PixelRect PixelGeometry::rect(float leftTwips, float topTwips, float widthTwips,
                               float heightTwips) const {
     const int x0 = edge(leftTwips), y0 = edge(topTwips);

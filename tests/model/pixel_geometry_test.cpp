@@ -98,3 +98,21 @@ TEST(PixelGeometry, AtAScaleEverySizeScalesAndLinesStayWholePixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pointer's pixel reaches the model in twips; the hit test takes it back to that pixel.
+TEST(PixelGeometry, APixelsOwnPlaceInTwipsFallsInThatPixelAtEveryScale) {
+    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 15.0}) {
+        SCOPED_TRACE(scale);
+        const auto g = rt::PixelGeometry::atScale(scale);
+        for (int pixel = -4000; pixel <= 4000; ++pixel) {
+            const float twips = g.twips(pixel);
+            ASSERT_EQ(g.pixelAt(twips), pixel);
+            // A hundredth of a pixel short is the pixel before.
+            ASSERT_EQ(g.pixelAt(twips - g.twipsPerPixel / 100), pixel - 1);
+        }
+    }
+}
+
+}  // namespace
