@@ -68,6 +68,28 @@ TEST_F(TimersTest, ALateWakeUpTicksOnceWithoutCatchingUp) {
     EXPECT_EQ(timers.nextDueMs(), 4700);
 }
 
+// A wake-up late by less than a period keeps the timer's phase: the next tick is due a
+// period after the one it made, not after the wake. Late by a period or more, it ticks
+// once and the next is a period from the wake, with nothing left due at it.
+TEST_F(TimersTest, AWakeLateByLessThanAPeriodKeepsThePhase) {
+    struct Case {
+        double wakeMs, nextDueMs;
+    };
+    for (const Case c : {Case{1000, 2000}, Case{1003, 2000}, Case{1999, 2000},
+                         Case{2000, 3000}, Case{2500, 3500}}) {
+        rt::ManualClock wakeClock;
+        rt::TimerScheduler scheduler{wakeClock};
+        testsupport::OwnedTimers timersOwned{scheduler};
+        rt::Timer& t = timersOwned.create("t");
+        t.Interval = 1000;
+        t.Enabled = true;  // due at 1000
+        wakeClock.set(c.wakeMs);
+        EXPECT_EQ(scheduler.runDue(), 1) << "woken at " << c.wakeMs;
+        EXPECT_EQ(scheduler.runDue(), 0) << "woken at " << c.wakeMs;
+        EXPECT_EQ(scheduler.nextDueMs(), c.nextDueMs) << "woken at " << c.wakeMs;
+    }
+}
+
 TEST_F(TimersTest, DisablingInItsOwnHandlerStopsIt) {
     rt::Timer& t = make("t", 1000, true);
     t.OnTimer = [&] {
