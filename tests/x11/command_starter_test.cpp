@@ -19,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A stand-in opener that writes its arguments, one a line, and where its output went.
+// A stand-in opener that writes its arguments, one a line, and where its output went;
+// and adds its arguments, as one line, to a log of every run.
 class CommandStarterTest : public ::testing::Test {
 protected:
     CommandStarterTest() {
@@ -27,8 +28,10 @@ protected:
         fs::create_directories(dir_);
         opener_ = dir_ / "opener";
         record_ = dir_ / "record";
+        log_ = dir_ / "log";
         std::ofstream script(opener_);
         script << "#!/bin/sh\n"
+               << "echo \"$*\" >> '" << log_.string() << "'\n"
                << "out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2)\n"
                << "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo \"$out $err\"; } > '"
                << record_.string() << ".tmp'\n"
@@ -54,7 +57,14 @@ protected:
         return !(waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD);
     }
 
-    fs::path dir_, opener_, record_;
+    std::string runLog() const {
+        std::ifstream in(log_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_, opener_, record_, log_;
 };
 
 TEST_F(CommandStarterTest, StartOpensTheAddressAsOneArgumentWithNoShell) {
@@ -81,8 +91,10 @@ TEST_F(CommandStarterTest, AnythingButStartDoesNothing) {
          {"", "start", "start   ", "open https://example.org", "starthttps://x", "notepad.exe"}) {
         EXPECT_EQ(starter.Shell(line, rt::WindowStyle::Hidden), 0) << '"' << line << '"';
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(fs::exists(record_));
+    // Any opener those had started would have started before this one, and logged first.
+    EXPECT_NE(starter.Shell("start https://example.org/last", rt::WindowStyle::Hidden), 0);
+    waitForRecord();
+    EXPECT_EQ(runLog(), "https://example.org/last\n");
 }
 
 TEST_F(CommandStarterTest, AMissingOpenerIsHarmless) {
