@@ -54,11 +54,6 @@ struct PictureCommand {
     friend bool operator==(const PictureCommand&, const PictureCommand&) = default;
 };
 
-struct PixelSize {
-    int w = 0, h = 0;
-    friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
-
 // The sizes a host scales a picture of `natural` pixels to for `command`: first to
 // `fitted` (the 96-dpi size; with the smooth filter, the same as `drawn`), then to
 // `drawn`, the pixels it covers from the rectangle's corner.

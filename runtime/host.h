@@ -16,7 +16,10 @@
 #include "runtime/draw_list.h"
 #include "runtime/failure.h"
 #include "runtime/form.h"
+#include "runtime/monitors.h"
 #include "runtime/pixel_geometry.h"
+#include "runtime/scale_bound.h"
+#include "runtime/window_place.h"
 
 namespace rt {
 
@@ -62,6 +65,27 @@ struct PointerAt {
     std::optional<PixelPoint> window;
 };
 
+// What a host reads of its desktop, for Midend::arrange.
+struct Desktop {
+    double scale = 1;  // the scale the desktop's settings ask for
+    // The monitors, where the host knows them; kept until the host says again.
+    std::optional<Monitors> monitors;
+    // Where the system has just put the window for this change (Windows' suggested place
+    // at a new DPI; the browser's, which keeps it in CSS pixels at a new ratio); without
+    // it, where the host last said.
+    std::optional<PixelPoint> placedAt;
+};
+
+// The midend's answer to a change of the desktop.
+struct Arrangement {
+    BoundedScale scale;  // what the window is drawn at, and why it is not what was asked
+    // The window's top-left on the screen and its size, for the host to give it now
+    // (each where it changed) and then say through `placed` where it landed. Nothing when
+    // neither changes, or while the window is minimised: it takes them when it shows
+    // again (minimisedChanged).
+    std::optional<PixelRect> window;
+};
+
 class Midend {
 public:
     // `form` and `host` must outlive the midend.
@@ -69,13 +93,22 @@ public:
     Midend(const Midend&) = delete;
     Midend& operator=(const Midend&) = delete;
 
-    // The window's size in pixels, and where it first shows: centred on `screen`.
+    // The window's size in pixels.
     PixelRect windowRect() const;
+    // Where a window of this size first shows without monitors: centred on `screen`.
     PixelPoint startPlace(const PixelRect& screen) const;
-    // The desktop's scale changed (a setting, or the window moved to a screen of
-    // another density): the window's size in pixels changes with it, and the next
-    // answer draws all of it. The host sizes its window to windowRect() and says where
-    // it is through `placed`.
+
+    // The desktop as the host reads it, at the start and whenever its scale or its
+    // monitors change: the window's scale, size and place. Where nothing has put the
+    // window yet it goes where it starts, centred on the primary monitor's area. Then:
+    // - the scale is the one asked for, at least 1 and no more than lets the whole
+    //   window fit the primary monitor's area (the largest whole scale that does);
+    // - a window wholly inside a monitor's area stays wholly inside it, moved as little
+    //   as its new size needs; any other keeps its top-left corner;
+    // - a window with no grip left on any monitor's area (gripAt) goes where it starts.
+    // Without monitors the window keeps its place. The next answer draws all of it.
+    Arrangement arrange(const Desktop& desktop);
+    // The scale alone, as asked, with no bound and no new place; hosts call arrange.
     void setScale(double scale);
     const PixelGeometry& geometry() const { return geometry_; }
     // Shortest time between two drawings that no timer's tick asks for (bursts of
@@ -98,8 +131,9 @@ public:
     // The host put the window here: its own move, the manager's, or a clamped request.
     void placed(PixelPoint topLeft);
     // The host minimised the window, or showed it again; a restore of a window that
-    // was not minimised changes nothing.
-    void minimisedChanged(bool minimised);
+    // was not minimised changes nothing. Shown again after an arrangement while it was
+    // minimised: the size and place it takes now, from where it came back.
+    std::optional<PixelRect> minimisedChanged(bool minimised);
     // The host lost the window's pixels: the next answer draws all of them.
     void exposed() { wholeNeeded_ = true; }
     void closeRequested();
@@ -113,17 +147,17 @@ public:
     // The buttons pressed on the form and not yet released.
     int buttonsHeld() const { return form_.buttonsHeld(); }
     // Where the host last said the window is.
-    PixelPoint truePlace() const { return truePlace_; }
+    PixelPoint truePlace() const { return place_.truePlace(); }
     // What the window shows now.
     const DrawList& shown() const { return shown_; }
 
 private:
     void pointer(const PointerAt& where, int shift);
-    void settlePlace();
-    void takeModelMove();
+    void settlePlace() { place_.settle(); }
+    void hostPlaced(PixelPoint at);
+    std::optional<PixelRect> reachableFrame();
+    PixelPoint keptInReach(PixelPoint wanted) const;
     bool handOverDrag(PixelPoint to);
-    PixelPoint formPlace() const;
-    void writeFormPlace(PixelPoint p);
     void answer(bool drawAtOnce);
     double nowMs() const;
 
@@ -132,9 +166,11 @@ private:
     PixelGeometry geometry_;
     double frameMs_ = 0;
 
-    PixelPoint truePlace_;
-    PixelPoint written_;                 // the place last written into the form
-    std::optional<PixelPoint> pending_;  // a place the model asked for, not yet requested
+    WindowPlace place_{form_, geometry_};
+    bool placedYet_ = false;  // a place has come from the host or the start
+    PixelSize hostSize_;      // the size the host's window has
+    std::optional<Monitors> monitors_;
+    bool arrangeWhenShown_ = false;  // arranged while minimised
     Point lastPointer_;
     PixelPoint lastScreen_;  // the pointer on the screen at the last event
     int lastShift_ = 0;

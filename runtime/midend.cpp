@@ -6,6 +6,7 @@
 #include "runtime/host.h"
 #include "runtime/mouse.h"
 #include "runtime/start_place.h"
+#include "runtime/window_reach.h"
 
 namespace rt {
 namespace {
@@ -58,6 +59,7 @@ private:
 Midend::Midend(Form& form, Host& host, PixelGeometry geometry)
     : form_(form), host_(host), geometry_(geometry) {
     form_.setPixelGeometry(geometry_);
+    hostSize_ = {windowRect().w, windowRect().h};
 }
 
 PixelRect Midend::windowRect() const { return geometry_.rect(0, 0, form_.Width, form_.Height); }
@@ -70,12 +72,57 @@ PixelPoint Midend::startPlace(const PixelRect& screen) const {
 void Midend::setScale(double scale) {
     const PixelGeometry next = PixelGeometry::atScale(scale);
     if (next.twipsPerPixel == geometry_.twipsPerPixel) return;
-    takeModelMove();
+    // What a handler asked for is taken at the old scale; the same places on the screen
+    // are other twips at the new one.
+    place_.settle();
     geometry_ = next;
     form_.setPixelGeometry(geometry_);
-    // The same places on the screen are other twips now.
-    writeFormPlace(pending_.value_or(truePlace_));
+    place_.settle();
     wholeNeeded_ = true;
+}
+
+Arrangement Midend::arrange(const Desktop& desktop) {
+    if (desktop.monitors) monitors_ = desktop.monitors;
+    const std::optional<PixelRect> primary =
+        monitors_ ? std::optional(monitors_->primaryArea()) : std::nullopt;
+    const BoundedScale scale = boundedScale(desktop.scale, form_.Width, form_.Height, primary);
+    setScale(scale.scale);
+    if (hostMinimised_) {
+        // A minimised window's place says nothing (Windows reports -32000).
+        arrangeWhenShown_ = true;
+        return {scale, std::nullopt};
+    }
+    if (desktop.placedAt) hostPlaced(*desktop.placedAt);
+    return {scale, reachableFrame()};
+}
+
+// The rules of arrange(), from where the host last said the window is, at the size it
+// has there.
+std::optional<PixelRect> Midend::reachableFrame() {
+    const PixelRect rect = windowRect();
+    const PixelSize size{rect.w, rect.h};
+    const PixelPoint from = place_.truePlace();
+    PixelPoint at = from;
+    if (monitors_) {
+        const std::vector<PixelRect> areas = monitors_->onScreen();
+        const PixelRect before{from.x, from.y, hostSize_.w, hostSize_.h};
+        const std::optional<PixelRect> own = areaHoldingMost(before, areas);
+        if (own && own->contains(before)) at = keptInside(from, size, *own);
+        if (!placedYet_ || keptWithGrip(at, size, areas, gripAt(geometry_.scale())) != at) {
+            at = rt::startPlace(monitors_->primaryArea(), size.w, size.h);
+        }
+    }
+    if (placedYet_ && at == from && size == hostSize_) return std::nullopt;
+    hostSize_ = size;
+    return PixelRect{at.x, at.y, size.w, size.h};
+}
+
+// A place the form's handlers asked for keeps the grip on a monitor's area that the
+// manager-less desktop would not keep for it.
+PixelPoint Midend::keptInReach(PixelPoint wanted) const {
+    if (!monitors_) return wanted;
+    const PixelRect rect = windowRect();
+    return keptWithGrip(wanted, {rect.w, rect.h}, monitors_->onScreen(), gripAt(geometry_.scale()));
 }
 
 double Midend::nowMs() const { return form_.timers().clock().nowMs(); }
@@ -83,8 +130,8 @@ double Midend::nowMs() const { return form_.timers().clock().nowMs(); }
 bool Midend::ended() const { return form_.unloaded(); }
 
 std::optional<Failure> Midend::start(PixelPoint place) {
-    truePlace_ = place;
-    writeFormPlace(place);
+    place_.reset(place);
+    placedYet_ = true;
     applyDocking(form_);
     if (form_.Load) form_.Load();
     ResourceCheck check(host_, geometry_);
@@ -96,30 +143,25 @@ std::optional<Failure> Midend::start(PixelPoint place) {
     return std::nullopt;
 }
 
+void Midend::hostPlaced(PixelPoint at) {
+    place_.settle(at);
+    placedYet_ = true;
+}
+
 // Each pointer event is measured at the window's place when it happened, or at the
 // place already asked for; while its handler runs, the form's Left and Top say that
 // place, so a handler that moves the window by the pointer's displacement lands
-// exactly, however many events are queued.
+// exactly, however many events are queued. A place asked for in this batch and not yet
+// requested is where the form is for its handlers: measured from it, a handler that
+// moves the window by the pointer's displacement lands where the pointer is now, also
+// back where the window truly is (a pointer that trembles and returns).
 void Midend::pointer(const PointerAt& where, int shift) {
-    if (where.window) {
-        takeModelMove();
-        truePlace_ = *where.window;
-        // A place asked for in this batch and not yet requested is where the form is
-        // for its handlers: measured from it, a handler that moves the window by the
-        // pointer's displacement lands where the pointer is now, also back where the
-        // window truly is (a pointer that trembles and returns).
-        writeFormPlace(pending_.value_or(truePlace_));
-    }
+    if (where.window) hostPlaced(*where.window);
     lastScreen_ = where.screen;
-    lastPointer_ = {geometry_.twips(where.screen.x) - form_.Left,
-                    geometry_.twips(where.screen.y) - form_.Top};
+    const PixelPoint shown = place_.shown();
+    lastPointer_ = {geometry_.twips(where.screen.x - shown.x),
+                    geometry_.twips(where.screen.y - shown.y)};
     lastShift_ = shift;
-}
-
-// A place the handler asked for is absolute: it stands until it is requested.
-void Midend::settlePlace() {
-    takeModelMove();
-    writeFormPlace(pending_.value_or(truePlace_));
 }
 
 void Midend::press(int button, int shift, const PointerAt& at) {
@@ -159,13 +201,9 @@ void Midend::captureLost() {
     settlePlace();
 }
 
-void Midend::placed(PixelPoint topLeft) {
-    takeModelMove();
-    truePlace_ = topLeft;
-    writeFormPlace(pending_.value_or(truePlace_));
-}
+void Midend::placed(PixelPoint topLeft) { hostPlaced(topLeft); }
 
-void Midend::minimisedChanged(bool minimised) {
+std::optional<PixelRect> Midend::minimisedChanged(bool minimised) {
     if (minimised) {
         hostMinimised_ = true;
         form_.WindowState = WindowState::Minimized;
@@ -175,7 +213,9 @@ void Midend::minimisedChanged(bool minimised) {
         form_.WindowState = WindowState::Normal;
         minimiseSent_ = false;
         wholeNeeded_ = true;
+        if (std::exchange(arrangeWhenShown_, false)) return reachableFrame();
     }
+    return std::nullopt;
 }
 
 void Midend::closeRequested() { form_.Unload(); }
@@ -199,11 +239,12 @@ std::optional<double> Midend::afterEvents() {
 // What a timer's tick changed is drawn at once: ticks are at least 15 ms apart, and a
 // display's frame (16.7 ms at 60 Hz) would drop one step in nine of a 15 ms animation.
 void Midend::answer(bool drawAtOnce) {
-    takeModelMove();
-    if (pending_) {
-        const PixelPoint to = *pending_;
-        pending_.reset();
-        if (to != truePlace_ && !handOverDrag(to)) host_.moveTo(to);
+    settlePlace();
+    if (const std::optional<PixelPoint> to = place_.takeAsked();
+        to && *to != place_.truePlace() && !handOverDrag(*to)) {
+        const PixelPoint kept = keptInReach(*to);
+        if (kept != *to) place_.showRequested(kept);
+        if (kept != place_.truePlace()) host_.moveTo(kept);
     }
     if (form_.WindowState == WindowState::Minimized && !minimiseSent_) {
         host_.minimise();
@@ -242,29 +283,13 @@ bool Midend::handOverDrag(PixelPoint to) {
     const int button = held & MouseButton::Left     ? MouseButton::Left
                        : held & MouseButton::Middle ? MouseButton::Middle
                                                     : MouseButton::Right;
-    const PixelPoint anchor{lastScreen_.x - (to.x - truePlace_.x),
-                            lastScreen_.y - (to.y - truePlace_.y)};
+    const PixelPoint from = place_.truePlace();
+    const PixelPoint anchor{lastScreen_.x - (to.x - from.x), lastScreen_.y - (to.y - from.y)};
     if (!host_.moveWithPointer(anchor, button)) return false;
     form_.cancelPress(lastShift_, lastPointer_);
     host_.captureMouse(false);
-    takeModelMove();
-    pending_.reset();
-    writeFormPlace(truePlace_);
+    place_.forgetAsked();
     return true;
-}
-
-void Midend::takeModelMove() {
-    if (formPlace() != written_) pending_ = formPlace();
-}
-
-PixelPoint Midend::formPlace() const {
-    return {geometry_.edge(form_.Left), geometry_.edge(form_.Top)};
-}
-
-void Midend::writeFormPlace(PixelPoint p) {
-    form_.Left = geometry_.twips(p.x);
-    form_.Top = geometry_.twips(p.y);
-    written_ = p;
 }
 
 }  // namespace rt

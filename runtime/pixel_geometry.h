@@ -31,6 +31,11 @@ struct PixelPoint {
     friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
+struct PixelSize {
+    int w = 0, h = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
 PixelRect intersect(const PixelRect& a, const PixelRect& b);
 // The smallest rectangle holding both; an empty one adds nothing.
 PixelRect unite(const PixelRect& a, const PixelRect& b);
