@@ -1,32 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian source package and the binary packages from TREE, a folder named
-# kelvoru-VERSION that holds the sources and debian/ and nothing else. The upstream
-# tarball is made from TREE without debian/, with its members in name order, owned by
-# root, dated SOURCE_DATE_EPOCH (the debian/changelog entry's date when unset); then
-# dpkg-buildpackage builds source and binaries with JOBS jobs (auto: one a core).
-# Everything is written beside TREE.
+# Builds the Debian source package from TREE (build_source_package.sh), then the binary
+# packages on this machine, with JOBS jobs (auto: one a core), as dpkg-buildpackage -b
+# does, tests and all. Everything is written beside TREE. (The release builds the binary
+# packages in a clean chroot instead: build_in_chroot.sh.)
 #   build_debian.sh TREE [JOBS]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 tree=$(cd "$1" && pwd)
 jobs=${2:-auto}
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
+bash "$here/build_source_package.sh" "$tree"
 cd "$tree"
-version=$(dpkg-parsechangelog -S Version)
-upstream=${version%-*}
-project=$(sed -n 's/^project(Kelvoru VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
-[ "$upstream" = "$project" ] ||
-    fail "debian/changelog's version $version is not the project's version $project"
-[ "$(basename "$tree")" = "kelvoru-$upstream" ] || fail "$tree is not named kelvoru-$upstream"
 : "${SOURCE_DATE_EPOCH:=$(dpkg-parsechangelog -S Timestamp)}"
 export SOURCE_DATE_EPOCH
-
-orig=../kelvoru_$upstream.orig.tar.xz
-(cd .. && LC_ALL=C tar --create --format=pax --exclude="kelvoru-$upstream/debian" \
-    --sort=name --owner=0 --group=0 --numeric-owner \
-    --mtime="@$SOURCE_DATE_EPOCH" --clamp-mtime --mode=go-w,a+rX \
-    --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime \
-    "kelvoru-$upstream") | xz -6 -T1 >"$orig"
-
 # -us -uc: nothing is signed here; whoever uploads signs the .changes.
-dpkg-buildpackage -us -uc -j"$jobs"
+dpkg-buildpackage -us -uc -b -j"$jobs"

@@ -35,10 +35,15 @@ WEB_PACKAGES=(
 WEB_TEST_PACKAGES=(chromium firefox-esr nodejs imagemagick)
 command -v npm >/dev/null || WEB_TEST_PACKAGES+=(npm)
 
-# The release (scripts/release.sh): the Debian packages and Kelvoru.exe, checked with lintian.
+# The release (scripts/release.sh): the source package made here, the rest built in a
+# throwaway chroot (mmdebstrap), all checked with lintian and hardening-check (devscripts).
 RELEASE_PACKAGES=(
-  git build-essential debhelper dpkg-dev file lintian devscripts xz-utils
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  git dpkg-dev xz-utils mmdebstrap lintian devscripts binutils
+)
+# Kelvoru.exe's build in that chroot, once the Debian packages are built: the release's
+# build dependencies, not the .deb's, so that no distribution's build needs MinGW.
+RELEASE_WINDOWS_PACKAGES=(
+  cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
 )
 # The desktop benchmark (bench/run.sh): its private X server and the X extensions its
 # probes watch and click through.

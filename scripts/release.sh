@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the release from what is committed at HEAD, into
-# one folder (build-release/ unless another is named): the Debian source package, the
-# binary package with its -dbgsym, Kelvoru.exe, and SHA256SUMS over them all, once
-# lintian and hardening-check have passed. Only release builds go into it, dated
-# SOURCE_DATE_EPOCH, the last commit's time, so that two runs from any two clones of
-# the same commit give the same bytes.
-#   bash scripts/release.sh [FOLDER]
+# one folder (build-release/ unless another is named): the Debian source package, made
+# here; the binary packages with their -dbgsym, .buildinfo and .changes, and
+# Kelvoru.exe with the list of the packages that built it, made in a throwaway Debian 12
+# chroot (packaging/build_in_chroot.sh); and SHA256SUMS over them all, once lintian and
+# hardening-check have passed. Everything is dated SOURCE_DATE_EPOCH, the last commit's
+# time, so that two runs from any two clones of the same commit, with the same state of
+# the Debian mirror, give the same bytes, whatever this machine has installed.
+#   bash scripts/release.sh [FOLDER] [JOBS]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-install_missing "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
+install_missing "${RELEASE_PACKAGES[@]}"
 
 out=${1:-$ROOT/build-release}
+jobs=${2:-$(nproc)}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 # Only a folder this script wrote before (or an empty one) is emptied, at the end.
@@ -36,29 +39,30 @@ mkdir "$tree"
 # The files' modes as git has them (644 or 755), whatever the umask or git's tar.umask.
 git -c tar.umask=0022 archive --format=tar HEAD | tar -x --same-permissions -C "$tree"
 
-echo "== Kelvoru.exe"
-windows=$scratch/build-windows
-# The scratch folder mapped out of the objects; through CFLAGS and CXXFLAGS, which CMake
-# adds to the toolchain file's flags (a -DCMAKE_CXX_FLAGS would replace them).
-prefix_map="-ffile-prefix-map=$scratch=."
-CFLAGS=$prefix_map CXXFLAGS=$prefix_map \
-    cmake -S "$tree" -B "$windows" --toolchain "$tree/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$windows" --target Kelvoru -j"$(nproc)"
+echo "== the source package $version"
+bash "$tree/packaging/build_source_package.sh" "$tree"
+mkdir "$scratch/release"
+mv "$scratch"/kelvoru_"$upstream".orig.tar.xz "$scratch"/kelvoru_"$version".debian.tar.xz \
+    "$scratch"/kelvoru_"$version".dsc "$scratch/release/"
 
-echo "== the Debian packages $version"
-bash "$tree/packaging/build_debian.sh" "$tree"
+echo "== the packages and Kelvoru.exe, in a clean chroot"
+# The chroot is made as root (through sudo when not root); what it wrote is then the
+# caller's again.
+if [ "$(id -u)" -eq 0 ]; then
+    bash "$tree/packaging/build_in_chroot.sh" "$scratch/release" "$scratch/release" "$jobs"
+else
+    sudo env SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
+        bash "$tree/packaging/build_in_chroot.sh" "$scratch/release" "$scratch/release" "$jobs"
+    sudo chown -R "$(id -u):$(id -g)" "$scratch/release"
+fi
 
 cd "$scratch"
 # The same checks as the test suite's on its own build of the package.
-bash "$tree/tests/install/lintian.sh" "$scratch"
-mkdir -p binary
-dpkg-deb -x kelvoru_"$version"_amd64.deb binary
+bash "$tree/tests/install/lintian.sh" "$scratch/release"
+mkdir binary
+dpkg-deb -x release/kelvoru_"$version"_*.deb binary
 bash "$tree/tests/install/hardening.sh" "$scratch/binary"
-mkdir release
-cp kelvoru_"$upstream".orig.tar.xz kelvoru_"$version".debian.tar.xz kelvoru_"$version".dsc \
-    kelvoru_"$version"_*.deb kelvoru-dbgsym_"$version"_*.deb "$windows/Kelvoru.exe" release/
-(cd release && sha256sum -- * >SHA256SUMS)
+bash "$tree/packaging/write_checksums.sh" release
 
 find "$out" -mindepth 1 -delete
 mv release/* "$out"/

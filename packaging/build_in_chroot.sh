@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the binary packages and Kelvoru.exe from the source package in SOURCE_DIR (its
+# .dsc and tarballs) in a throwaway Debian 12 chroot, as a distribution's build daemon
+# would: mmdebstrap's buildd variant from this machine's Debian sources (main, nothing
+# else), the build dependencies the .dsc names, and the builds with no network and no
+# display, by a user who is not root (chroot_build_steps.sh). Writes into OUT_DIR the
+# packages with their .buildinfo and .changes, Kelvoru.exe, and Kelvoru.exe.packages:
+# the packages installed in the chroot when Kelvoru.exe was built.
+#   build_in_chroot.sh SOURCE_DIR OUT_DIR [JOBS]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../scripts/packages.sh"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+suite=bookworm
+
+# One line a Debian archive apt has lists of for the suite, its updates and its security
+# updates. apt's Origin field tells Debian's archives from any other source.
+mapfile -t sources < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' \
+    'Created-By: Packages' 'Origin: Debian' 'Component: main' \
+    "Architecture: $(dpkg --print-architecture)" |
+    awk -v s="$suite" '$2 == s || $2 == s "-updates" || $2 == s "-security" { print "deb " $1 " " $2 " main" }' |
+    LC_ALL=C sort -u)
+[ ${#sources[@]} -gt 0 ] || fail "apt has no lists of Debian's $suite (main): run apt-get update"
+printf 'chroot from: %s\n' "${sources[@]}"
+
+# The hook reads its arguments from the environment: mmdebstrap passes it only the chroot.
+export KELVORU_SOURCE_DIR KELVORU_OUT_DIR KELVORU_JOBS KELVORU_WINDOWS_PACKAGES KELVORU_STEPS
+KELVORU_SOURCE_DIR=$(cd "$1" && pwd)
+KELVORU_OUT_DIR=$(cd "$2" && pwd)
+KELVORU_JOBS=${3:-$(nproc)}
+KELVORU_WINDOWS_PACKAGES="${RELEASE_WINDOWS_PACKAGES[*]}"
+KELVORU_STEPS=$here/chroot_build_steps.sh
+# /dev/null: the chroot is made in a scratch folder and deleted once the hook is done.
+mmdebstrap --quiet --mode=root --variant=buildd \
+    --customize-hook='bash "$KELVORU_STEPS" "$1"' \
+    "$suite" /dev/null "${sources[@]}"
