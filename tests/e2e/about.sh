@@ -23,17 +23,18 @@ start_game
 window_crop "$E2E_TMP/board-before.png" 51 59 142 147
 window_crop "$E2E_TMP/about-label-before.png" 193 193 49 25
 
-# filmstrip NAME SECONDS: screenshots of the window every 0.1 s, kept if asked for.
+# filmstrip NAME SECONDS: screenshots of the window every 0.1 s, when asked for.
 filmstrip() {
     local i
+    [ -n "${KELVORU_FLIGHT_DIR:-}" ] || return 0
+    mkdir -p "$KELVORU_FLIGHT_DIR"
     for i in $(seq -w 1 $((${2} * 10))); do
-        if [ -n "${KELVORU_FLIGHT_DIR:-}" ]; then
-            mkdir -p "$KELVORU_FLIGHT_DIR"
-            window_screenshot "$KELVORU_FLIGHT_DIR/$1-$i.png"
-        fi
+        window_screenshot "$KELVORU_FLIGHT_DIR/$1-$i.png"
         sleep 0.1
     done
 }
+about_screen_gone() { ! about_screen_shown; }
+opener_got() { [ "$(cat "$E2E_TMP/opened")" = "$(printf '1\n%s' "$(opened_form_of "$address")")" ]; }
 
 clicked=$EPOCHREALTIME
 click_in_window 217 205
@@ -42,21 +43,17 @@ filmstrip out 1
 wait_until 5 about_screen_shown || fail "no about screen after the flight"
 note "the about screen showed after about $(since "$clicked") ms"
 
-# Cells are covered now: a click where cell 4 was does nothing.
+# Cells are covered now: a click where cell 4 was does nothing (the board comes home
+# empty below, and a ball would have shown at once).
 click_cell 4
-sleep 0.2
 
 click_in_window 63 209
-wait_until 3 test -s "$E2E_TMP/opened" || fail "the opener was not started"
-sleep 0.2
-[ "$(cat "$E2E_TMP/opened")" = "$(printf '1\n%s' "$(opened_form_of "$address")")" ] ||
-    fail "the opener got: $(tr '\n' ' ' <"$E2E_TMP/opened")"
+wait_until 3 opener_got || fail "the opener got: $(tr '\n' ' ' <"$E2E_TMP/opened" 2>/dev/null)"
 about_screen_shown || fail "the about screen went away after the address was clicked"
 note "the opener got $address as its one argument"
 
 click_in_window 129 229
-sleep 0.15
-about_screen_shown && fail "the about labels stayed after \"Назад\""
+wait_until 1 about_screen_gone || fail "the about labels stayed after \"Назад\""
 filmstrip back 1
 board_home() {
     window_crop "$E2E_TMP/board-after.png" 51 59 142 147
@@ -69,8 +66,7 @@ note "the board is home, and empty: $(board_state)"
 
 # And it plays again.
 click_cell 0
-sleep 0.3
-board_is "b........" || fail "after the flight a click on cell 0 gives $(board_state)"
+wait_until 1 board_is "b........" || fail "after the flight a click on cell 0 gives $(board_state)"
 
 click_in_window 231 8
 wait_for_exit 5

@@ -26,11 +26,20 @@ minimise() {
     click_in_window 212 7
     wait_until 3 iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
 }
+# The title strip's end, with the two buttons: the same in every state of the game, and
+# drawn again once the restored window has been drawn.
+window_crop "$E2E_TMP/buttons-shown.png" 200 1 45 15
+buttons_drawn() {
+    window_crop "$E2E_TMP/buttons-now.png" 200 1 45 15
+    [ "$(differing_pixels "$E2E_TMP/buttons-shown.png" "$E2E_TMP/buttons-now.png")" = 0 ]
+}
 restore() {
     xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
     wait_until 3 normal || fail "the window did not come back"
-    sleep 0.15
+    wait_until 2 buttons_drawn || fail "the restored window was not drawn"
 }
+# past SECONDS SINCE: true once SECONDS have gone by since the moment SINCE.
+past() { [ "$(since "$2")" -ge "$(awk -v s="$1" 'BEGIN { print int(s * 1000) }')" ]; }
 # at_phase SECONDS: waits until SECONDS past the last whole 4 s since the window showed,
 # so that the face's ticks, every 4 s from its start, are well clear.
 at_phase() {
@@ -50,10 +59,13 @@ read -r x0 y0 w0 h0 < <(window_geometry)
 window_screenshot "$E2E_TMP/place-shown.png"
 at_phase 0.6
 click_cell 4
+clicked=$EPOCHREALTIME
 minimise
 wait_until 3 window_gone_from_screen || fail "the minimised window still shows on the screen"
 note "minimised at $x0,$y0 ($w0 x $h0) with the computer to move"
-sleep 1.6
+# The move is due a second after the click: restored well after it, the first drawing
+# shows it made.
+wait_until 3 past 1.6 "$clicked"
 restore
 read -r x1 y1 w1 h1 < <(window_geometry)
 note "restored at $x1,$y1 ($w1 x $h1)"

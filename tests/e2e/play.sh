@@ -33,7 +33,6 @@ for _ in 1 2 3 4; do
     free=${board%%.*}
     click_cell ${#free}
     wait_until 3 crosses_more_than "$(count_letter "$board" x)" || new_is_live || true
-    sleep 0.1
 done
 wait_until 3 new_is_live || fail "the game did not end: the board is $(board_state)"
 board=$(board_state)
@@ -45,8 +44,7 @@ changed=$(differing_pixels "$E2E_TMP/scores-before.png" "$E2E_TMP/scores-after.p
 
 # "New": the board clears, and the computer opens a second later.
 click_in_window 29 205
-sleep 0.3
-board_is "........." || fail "after \"New\" the board is $(board_state)"
+wait_until 1 board_is "........." || fail "after \"New\" the board is $(board_state)"
 new_is_live && fail "\"New\" stays live during the game"
 wait_until 3 crosses_more_than 0 || fail "the computer did not open game 2"
 board=$(board_state)
