@@ -141,6 +141,9 @@ PictureCache::Resized PictureCache::slotFor(Entry& e, rt::PixelSize drawn) {
                                              SDL_TEXTUREACCESS_STREAMING, slot.room.w,
                                              slot.room.h));
         if (slot.texture) setBlendMode(slot.texture.get(), e.opaque);
+        ++counts_.texturesMade;
+    } else {
+        ++counts_.texturesHandedOn;
     }
     return slot;
 }

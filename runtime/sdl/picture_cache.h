@@ -46,6 +46,14 @@ public:
     // A new drawing starts: sizes made for the last one may now be replaced.
     void beginDrawing() { ++drawing_; }
 
+    // How the resized pictures' textures came about: made new, or handed on from a kept
+    // size to another.
+    struct Counts {
+        int texturesMade = 0;
+        int texturesHandedOn = 0;
+    };
+    const Counts& counts() const { return counts_; }
+
 private:
     // One size of a picture, in the top-left corner of a texture that may be larger:
     // a texture is made with room to spare, so that a picture growing a pixel at a
@@ -79,6 +87,7 @@ private:
     std::map<const void*, Entry> entries_;
     std::uint64_t drawing_ = 0;
     SurfacePtr fitted_;  // where a picture is resized to its fitted size on the way
+    Counts counts_;
 };
 
 }  // namespace rt::sdl

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canvas_helpers.h"
+#include "runtime/sdl/picture_cache.h"
 #include "runtime/form.h"
 #include "support/owned_controls.h"
 
@@ -93,6 +94,39 @@ TEST_P(ResizedPictureTest, GrowingAndShrinkingMatchesAResizeAnew) {
         failed = reference.open();
         ASSERT_FALSE(failed) << failed->what;
         ASSERT_TRUE(pixels(drawn) == pixels(reference));
+    }
+}
+
+// The cache's own rule, seen through its counts: the first sizes each get a texture,
+// with room to spare; past the sizes it keeps, a new size takes the texture of the size
+// drawn longest ago that has room for it, and a new texture only where none has.
+TEST(PictureCacheTest, NewSizesTakeTheTexturesOfOldOnesThatHaveRoom) {
+    rt::sdl::SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(target);
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+        SDL_CreateSoftwareRenderer(target.get()), SDL_DestroyRenderer);
+    ASSERT_TRUE(renderer);
+    rt::sdl::PictureCache cache(renderer.get(), SDL_PIXELFORMAT_ARGB8888);
+    const std::vector<unsigned char> bytes = testing_canvas::png(8, 8, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(30 * y), 99};
+    });
+    const rt::Picture picture("face.png", bytes);
+    struct Step {
+        int size;            // drawn square, each in a drawing of its own
+        int made, handedOn;  // the counts after it
+    };
+    // Eight sizes are kept, each in a texture of 32 px room; 35 px has room in none;
+    // 38 px takes 35 px's, the one of the kept with room, though not the oldest.
+    const Step steps[] = {{2, 1, 0},  {5, 2, 0},  {9, 3, 0},  {11, 4, 0}, {14, 5, 0},
+                          {17, 6, 0}, {20, 7, 0}, {23, 8, 0}, {26, 8, 1}, {35, 9, 1},
+                          {38, 9, 2}, {29, 9, 3}, {41, 9, 4}, {3, 9, 5}};
+    for (const Step& s : steps) {
+        cache.beginDrawing();
+        const rt::PixelSize drawn{s.size, s.size};
+        ASSERT_TRUE(cache.scaled(picture, {drawn, drawn}, rt::PictureFilter::Nearest).texture);
+        EXPECT_EQ(cache.counts().texturesMade, s.made) << s.size << " px";
+        EXPECT_EQ(cache.counts().texturesHandedOn, s.handedOn) << s.size << " px";
     }
 }
 
