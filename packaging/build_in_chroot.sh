@@ -10,17 +10,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/packages.sh"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 suite=bookworm
 
-# One line a Debian archive apt has lists of for the suite, its updates and its security
-# updates. apt's Origin field tells Debian's archives from any other source.
-mapfile -t sources < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' \
-    'Created-By: Packages' 'Origin: Debian' 'Component: main' \
-    "Architecture: $(dpkg --print-architecture)" |
-    awk -v s="$suite" '$2 == s || $2 == s "-updates" || $2 == s "-security" { print "deb " $1 " " $2 " main" }' |
-    LC_ALL=C sort -u)
-[ ${#sources[@]} -gt 0 ] || fail "apt has no lists of Debian's $suite (main): run apt-get update"
+sources_text=$(bash "$here/debian_sources.sh" "$suite")
+mapfile -t sources <<<"$sources_text"
 printf 'chroot from: %s\n' "${sources[@]}"
 
 # The hook reads its arguments from the environment: mmdebstrap passes it only the chroot.

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The game as its package installs it: taken from the unpacked package alone, from
-# /usr/games, and started from a folder outside the source and build trees, it
-# shows its 246 x 248 window titled "Kelvoru" with an icon, and the window's
-# WM_CLASS is the one the desktop entry names, so the task bar groups it under the
-# entry's icon. The entry, the metainfo and the icons all use one application id,
-# and every icon is a PNG of exactly the size its folder names.
+# The game as its package installs it, taken from ROOT alone (an unpacked package, or /
+# where the package is installed): started from /usr/games, from a folder outside the
+# source and build trees, it shows its 246 x 248 window frameless and centred, titled
+# "Kelvoru" with an icon, and the window's WM_CLASS is the one the desktop entry names,
+# so the task bar groups it under the entry's icon; a click on a cell shows the ball and
+# the computer answers within two seconds; the close button ends it with status 0. The
+# entry, the metainfo and the icons all use one application id, the icons are PNGs of
+# exactly the sizes their folders name, and the manual page is in section 6.
 #   installed_game.sh ROOT APP_ID
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/board_lib.sh"
 root=$(cd "$1" && pwd)
+root=${root%/}
 app_id=$2
 
 entry=$root/usr/share/applications/$app_id.desktop
@@ -22,9 +26,8 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
     fail "the metainfo does not launch $app_id.desktop"
 
 sizes=()
-for icon in "$root"/usr/share/icons/hicolor/*/apps/*; do
+for icon in "$root"/usr/share/icons/hicolor/*/apps/"$app_id".png; do
     folder=$(basename "$(dirname "$(dirname "$icon")")")
-    [ "$(basename "$icon")" = "$app_id.png" ] || fail "icon $icon is not named $app_id.png"
     read -r format geometry < <(identify -format '%m %wx%h\n' "$icon")
     [ "$format $geometry" = "PNG $folder" ] || fail "$icon is $format $geometry, not PNG $folder"
     sizes+=("${folder%%x*}")
@@ -32,6 +35,14 @@ done
 [ "$(printf '%s\n' "${sizes[@]}" | sort -n | xargs)" = "16 22 24 32 48 64 128 256" ] ||
     fail "icons at ${sizes[*]} px, not at 16 22 24 32 48 64 128 256"
 note "icons: ${#sizes[@]} PNGs of their folders' sizes"
+
+page=$root/usr/share/man/man6/kelvoru.6.gz
+zcat "$page" 2>/dev/null | grep -q '^\.TH KELVORU 6 ' || fail "no section 6 manual page $page"
+# Installed, man itself finds it.
+if [ -z "$root" ]; then
+    [ "$(man -w 6 kelvoru)" = "$page" ] || fail "man finds \"$(man -w 6 kelvoru 2>&1)\", not $page"
+fi
+note "manual page $page"
 
 # The executable the entry starts: in /usr/games, where Debian keeps games (on its
 # PATH), and not in /usr/bin as well.
@@ -48,13 +59,23 @@ start_xvfb
 start_game
 [ "$(readlink "/proc/$GAME_PID/exe")" = "$KELVORU_BIN" ] || fail "the game running is not $KELVORU_BIN"
 
-read -r x y w h < <(window_geometry)
-[ "$w $h" = "246 248" ] || fail "the window is $w x $h, not 246 x 248"
-props=$(xprop -id "$GAME_WINDOW" WM_CLASS _NET_WM_NAME _NET_WM_ICON)
-grep -q '^_NET_WM_NAME(UTF8_STRING) = "Kelvoru"$' <<<"$props" || fail "no _NET_WM_NAME \"Kelvoru\""
-grep -q 'Icon (32 x 32)' <<<"$props" || fail "no window icon"
-wm_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$props")
-[ -n "$wm_class" ] || fail "no WM_CLASS: $(grep WM_CLASS <<<"$props")"
+expect_start_window
+expect_frameless
+wm_class=$(xprop -id "$GAME_WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[ -n "$wm_class" ] || fail "no WM_CLASS: $(xprop -id "$GAME_WINDOW" WM_CLASS)"
 [ "$wm_class" = "$(entry_key StartupWMClass)" ] ||
     fail "WM_CLASS is \"$wm_class\", the entry's StartupWMClass \"$(entry_key StartupWMClass)\""
-note "window $w x $h, \"Kelvoru\", with an icon, WM_CLASS \"$wm_class\" as the entry says"
+note "frameless, centred, \"Kelvoru\" with an icon, WM_CLASS \"$wm_class\" as the entry says"
+
+wait_until 3 board_is "........." || fail "the board starts as $(board_state)"
+clicked=$EPOCHREALTIME
+click_cell 4
+wait_until 2 crosses_more_than 0 || fail "no answer within 2 s of the click; the board is $(board_state)"
+note "the computer answered after about $(since "$clicked") ms"
+board=$(board_state)
+[ "${board:4:1} $(count_letter "$board" b) $(count_letter "$board" x)" = "b 1 1" ] || fail "the board is $board"
+
+click_in_window 231 8
+wait_for_exit 5
+[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+note "closed with status 0"
