@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <span>
 #include <string>
 
@@ -85,6 +88,79 @@ TEST_F(DrawListTest, ContainersComeFirstChildrenBottomUpEachClippedToItsContaine
     const auto& edge = std::get<rt::BorderCommand>(list[6]);
     EXPECT_EQ(edge.style, rt::Border::Sunken);
     EXPECT_EQ(edge.clip, (PixelRect{41, 16, 18, 10}));
+}
+
+// A box in the box that reaches past its container's right edge: what it holds shows
+// only inside the outer box too, not only inside its own inner area.
+TEST_F(DrawListTest, ABoxOverflowingItsContainerShowsItsChildrenOnlyInsideIt) {
+    auto& nested = owned.create<rt::PictureBox>(box, "nested");
+    place(nested, 30, 25, 40, 12);
+    auto& deep = owned.create<rt::Label>(nested, "deep");
+    place(deep, 10, 0, 30, 10);
+    deep.Caption = "deep";
+    const rt::DrawList list = rt::drawList(form);
+    const auto text = std::find_if(list.begin(), list.end(), [](const rt::DrawCommand& c) {
+        return c.index() == 2 && std::get<rt::TextCommand>(c).text == "deep";
+    });
+    ASSERT_NE(text, list.end());
+    const auto& deepText = std::get<rt::TextCommand>(*text);
+    EXPECT_EQ(deepText.rect, (PixelRect{52, 37, 30, 10})) << "from the nested box's inner corner";
+    EXPECT_EQ(deepText.clip, (PixelRect{52, 37, 7, 10})) << "cut at the outer box's inner edge";
+}
+
+// Damage over random lists of fills, against a raster that paints both lists whole:
+// the rectangles never overlap, and every pixel whose colour changed is in one.
+TEST(DamageOfRandomLists, DisjointAndCoversEveryChangedPixel) {
+    constexpr int W = 40, H = 30;
+    std::mt19937 random(7);
+    auto number = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+    auto fill = [&] {
+        const PixelRect r{number(-5, W), number(-5, H), number(1, 20), number(1, 15)};
+        const PixelRect clip = rt::intersect(r, {number(0, 10), number(0, 10), W, H});
+        const auto shade = static_cast<std::uint8_t>(number(0, 3));
+        return rt::DrawCommand{rt::FillCommand{clip, r, rt::Color{shade, shade, shade}}};
+    };
+    auto raster = [&](const rt::DrawList& list) {
+        std::vector<int> pixels(W * H, -1);
+        for (const rt::DrawCommand& c : list) {
+            const auto& f = std::get<rt::FillCommand>(c);
+            const PixelRect area = rt::intersect(rt::bounds(c), {0, 0, W, H});
+            for (int y = area.y; y < area.bottom(); ++y)
+                for (int x = area.x; x < area.right(); ++x) pixels[y * W + x] = f.color.r;
+        }
+        return pixels;
+    };
+    for (int round = 0; round < 500; ++round) {
+        rt::DrawList before;
+        for (int n = number(0, 12); n > 0; --n) before.push_back(fill());
+        rt::DrawList after = before;
+        for (int edits = number(1, 4); edits > 0; --edits) {
+            const int at = number(0, static_cast<int>(after.size()));
+            switch (number(0, 2)) {
+                case 0:
+                    after.insert(after.begin() + at, fill());
+                    break;
+                case 1:
+                    if (at < static_cast<int>(after.size())) after.erase(after.begin() + at);
+                    break;
+                default:
+                    if (at < static_cast<int>(after.size())) after[at] = fill();
+            }
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::vector<PixelRect> damage = rt::damage(before, after);
+        for (std::size_t i = 0; i < damage.size(); ++i)
+            for (std::size_t j = i + 1; j < damage.size(); ++j)
+                ASSERT_TRUE(rt::intersect(damage[i], damage[j]).empty()) << i << " and " << j;
+        const std::vector<int> old = raster(before), now = raster(after);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (old[y * W + x] == now[y * W + x]) continue;
+                ASSERT_TRUE(std::any_of(damage.begin(), damage.end(), [&](const PixelRect& r) {
+                    return !rt::intersect(r, {x, y, 1, 1}).empty();
+                })) << "pixel " << x << "," << y << " changed outside the damage";
+            }
+    }
 }
 
 TEST_F(DrawListTest, WhatCannotShowIsLeftOut) {
