@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the binary packages and Kelvoru.exe from the source package in SOURCE_DIR (its
-# .dsc and tarballs) in a throwaway Debian 12 chroot, as a distribution's build daemon
-# would: mmdebstrap's buildd variant from this machine's Debian sources (main, nothing
-# else), the build dependencies the .dsc names, and the builds with no network and no
-# display, by a user who is not root (chroot_build_steps.sh). Writes into OUT_DIR the
-# packages with their .buildinfo and .changes, Kelvoru.exe, and Kelvoru.exe.packages:
-# the packages installed in the chroot when Kelvoru.exe was built.
-#   build_in_chroot.sh SOURCE_DIR OUT_DIR [JOBS]
+# Builds the release from TREE, a folder named kelvoru-VERSION that holds the sources
+# and debian/ and nothing else, in a throwaway Debian 12 chroot, as a distribution's
+# build daemon would: mmdebstrap's buildd variant from this machine's Debian sources
+# (main, nothing else), the source package made there, the build dependencies its .dsc
+# names, and the builds with no network and no display, by a user who is not root
+# (chroot_build_steps.sh). Writes into OUT_DIR the source package, the binary packages
+# with their .buildinfo and .changes, Kelvoru.exe, and Kelvoru.exe.packages: the packages
+# installed in the chroot when Kelvoru.exe was built. Nothing but mmdebstrap is needed here.
+#   build_in_chroot.sh TREE OUT_DIR [JOBS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/packages.sh"
@@ -17,11 +18,12 @@ mapfile -t sources <<<"$sources_text"
 printf 'chroot from: %s\n' "${sources[@]}"
 
 # The hook reads its arguments from the environment: mmdebstrap passes it only the chroot.
-export KELVORU_SOURCE_DIR KELVORU_OUT_DIR KELVORU_JOBS KELVORU_WINDOWS_PACKAGES KELVORU_STEPS
-KELVORU_SOURCE_DIR=$(cd "$1" && pwd)
+export KELVORU_TREE KELVORU_OUT_DIR KELVORU_JOBS KELVORU_WINDOWS_PACKAGES KELVORU_CHECK_PACKAGES KELVORU_STEPS
+KELVORU_TREE=$(cd "$1" && pwd)
 KELVORU_OUT_DIR=$(cd "$2" && pwd)
 KELVORU_JOBS=${3:-$(nproc)}
 KELVORU_WINDOWS_PACKAGES="${RELEASE_WINDOWS_PACKAGES[*]}"
+KELVORU_CHECK_PACKAGES="${RELEASE_CHECK_PACKAGES[*]}"
 KELVORU_STEPS=$here/chroot_build_steps.sh
 # /dev/null: the chroot is made in a scratch folder and deleted once the hook is done.
 mmdebstrap --quiet --mode=root --variant=buildd \

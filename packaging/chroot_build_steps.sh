@@ -1,22 +1,18 @@
 #!/usr/bin/env bash
-# mmdebstrap's customize hook for build_in_chroot.sh: in the fresh chroot CHROOT, builds
-# the source package in KELVORU_SOURCE_DIR as a build daemon would, then Kelvoru.exe from
-# its upstream tarball, and copies what they made to KELVORU_OUT_DIR. apt, as root, has
-# the network; the builds, by the user "builder", have none.
+# mmdebstrap's customize hook for build_in_chroot.sh: in the fresh chroot CHROOT, makes
+# the source package of the tree KELVORU_TREE, builds it as a build daemon would, then
+# Kelvoru.exe from its upstream tarball, checks the packages with lintian and
+# hardening-check, and copies the release's files to KELVORU_OUT_DIR. apt, as root, has
+# the network; the builds and the checks, by the user "builder", have none.
 #   chroot_build_steps.sh CHROOT
 set -euo pipefail
 root=$1
-source_dir=$KELVORU_SOURCE_DIR
+tree=$KELVORU_TREE
 out=$KELVORU_OUT_DIR
 jobs=$KELVORU_JOBS
 : "${SOURCE_DATE_EPOCH:?the release sets SOURCE_DATE_EPOCH}"
-
-dscs=("$source_dir"/kelvoru_*.dsc)
-[ ${#dscs[@]} -eq 1 ] && [ -f "${dscs[0]}" ] || { echo "FAIL: no single .dsc in $source_dir" >&2; exit 1; }
-dsc=$(basename "${dscs[0]}")
-version=${dsc#kelvoru_}
-version=${version%.dsc}
-upstream=${version%-*}
+name=$(basename "$tree")
+upstream=${name#kelvoru-}
 
 as_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
@@ -29,10 +25,16 @@ as_builder() {
 }
 
 as_root useradd --user-group --no-create-home --home-dir /nonexistent builder
-mkdir "$root/build"
-cp "$source_dir/$dsc" "$source_dir"/kelvoru_"$upstream".orig.tar.* "$source_dir"/kelvoru_"$version".debian.tar.* \
-    "$root/build/"
+mkdir -p "$root/build/source"
+cp -a "$tree" "$root/build/source/"
 as_root chown -R builder:builder /build
+
+echo "== the source package"
+as_builder "cd /build/source && bash $name/packaging/build_source_package.sh $name && cp kelvoru_$upstream* /build/"
+dsc=$(cd "$root/build" && echo kelvoru_*.dsc)
+version=${dsc#kelvoru_}
+version=${version%.dsc}
+arch=$(as_root dpkg --print-architecture)
 
 echo "== the build dependencies of $dsc"
 as_root apt-get build-dep --yes --no-install-recommends "/build/$dsc"
@@ -45,22 +47,32 @@ as_builder "cd /build/kelvoru-$upstream && dpkg-buildpackage -us -uc -b -j$jobs"
 # .buildinfo, nor the same .changes, which lists its checksum.
 date=$(LC_ALL=C date -u -d "@$SOURCE_DATE_EPOCH" '+%a, %d %b %Y %T %z')
 as_builder "cd /build/kelvoru-$upstream && dpkg-genbuildinfo --build=binary &&
-    sed -i 's/^Build-Date: .*/Build-Date: $date/' ../kelvoru_${version}_*.buildinfo &&
-    dpkg-genchanges --build=binary -O../kelvoru_${version}_$(as_root dpkg --print-architecture).changes"
+    sed -i 's/^Build-Date: .*/Build-Date: $date/' ../kelvoru_${version}_$arch.buildinfo &&
+    dpkg-genchanges --build=binary -O../kelvoru_${version}_$arch.changes"
 
 echo "== Kelvoru.exe, with $KELVORU_WINDOWS_PACKAGES"
 # shellcheck disable=SC2086 # a list of package names
 as_root apt-get install --yes --no-install-recommends $KELVORU_WINDOWS_PACKAGES
 as_root dpkg-query -W -f '${db:Status-Abbrev} ${Package} (= ${Version})\n' |
-    awk '$1 == "ii" { $1 = ""; sub(/^ /, ""); print }' | LC_ALL=C sort >"$out/Kelvoru.exe.packages"
+    awk '$1 == "ii" { $1 = ""; sub(/^ /, ""); print }' | LC_ALL=C sort >"$root/build/Kelvoru.exe.packages"
 # The folder mapped out of the objects; through CFLAGS and CXXFLAGS, which CMake adds to
 # the toolchain file's flags (a -DCMAKE_CXX_FLAGS would replace them).
 as_builder "mkdir /build/exe && cd /build/exe && tar -xf ../kelvoru_$upstream.orig.tar.xz &&
     CFLAGS=-ffile-prefix-map=/build/exe=. CXXFLAGS=-ffile-prefix-map=/build/exe=. \
-    cmake -S kelvoru-$upstream -B build-windows --toolchain /build/exe/kelvoru-$upstream/cmake/mingw-w64-x86_64.cmake \
+    cmake -S kelvoru-$upstream -B build-windows \
+        --toolchain /build/exe/kelvoru-$upstream/cmake/mingw-w64-x86_64.cmake \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
     cmake --build build-windows --target Kelvoru -j$jobs"
 
-cp "$root"/build/kelvoru_"$version"_*.deb "$root"/build/kelvoru-dbgsym_"$version"_*.deb \
-    "$root"/build/kelvoru_"$version"_*.buildinfo "$root"/build/kelvoru_"$version"_*.changes \
-    "$root/build/exe/build-windows/Kelvoru.exe" "$out/"
+echo "== the checks, with $KELVORU_CHECK_PACKAGES"
+# shellcheck disable=SC2086 # a list of package names
+as_root apt-get install --yes --no-install-recommends $KELVORU_CHECK_PACKAGES
+checks=/build/source/$name/tests/install
+as_builder "cd /build && bash $checks/lintian.sh /build &&
+    dpkg-deb -x kelvoru_${version}_$arch.deb unpacked && bash $checks/hardening.sh /build/unpacked"
+
+cd "$root/build"
+cp kelvoru_"$upstream".orig.tar.xz kelvoru_"$version".debian.tar.xz "$dsc" \
+    kelvoru_"$version"_"$arch".deb kelvoru-dbgsym_"$version"_"$arch".deb \
+    kelvoru_"$version"_"$arch".buildinfo kelvoru_"$version"_"$arch".changes \
+    exe/build-windows/Kelvoru.exe Kelvoru.exe.packages "$out/"

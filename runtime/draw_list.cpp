@@ -197,4 +197,37 @@ std::vector<PixelRect> damage(const DrawList& before, const DrawList& after) {
     return rects;
 }
 
+void forEachDamagedPart(const DrawList& list, std::span<const PixelRect> damage,
+                        const std::function<void(std::size_t, const PixelRect&)>& draw,
+                        const std::function<PixelRect(std::size_t)>& cover) {
+    std::vector<PixelRect> covers(list.size());
+    if (cover) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const PixelRect b = bounds(list[i]);
+            const bool reaches = std::any_of(damage.begin(), damage.end(), [&](const PixelRect& area) {
+                return !intersect(b, area).empty();
+            });
+            if (reaches) covers[i] = cover(i);
+        }
+    }
+    struct Part {
+        std::size_t command;
+        PixelRect clip;
+    };
+    std::vector<Part> parts;
+    for (const PixelRect& area : damage) {
+        parts.clear();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const PixelRect clip = intersect(bounds(list[i]), area);
+            if (!clip.empty()) parts.push_back({i, clip});
+        }
+        for (auto at = parts.begin(); at != parts.end(); ++at) {
+            const bool hidden = std::any_of(at + 1, parts.end(), [&](const Part& above) {
+                return covers[above.command].contains(at->clip);
+            });
+            if (!hidden) draw(at->command, at->clip);
+        }
+    }
+}
+
 }  // namespace rt

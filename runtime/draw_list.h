@@ -6,6 +6,9 @@
 // tree; two lists that compare equal draw the same pixels.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -121,5 +124,16 @@ DrawList drawList(const Form& form, const PixelGeometry& geometry = {});
 // bounds of every command of either list that has no equal in the other at the same
 // place of the painting order. Overlapping rectangles are merged.
 std::vector<PixelRect> damage(const DrawList& before, const DrawList& after);
+
+// How a painter draws `damage` of `list`: for each damaged rectangle in turn, each
+// command that reaches into it, in painting order, is handed to `draw` with its index in
+// the list and `clip`, its bounds cut to that rectangle; nothing of it may show outside
+// `clip`. `cover`, when given, is asked once for each command that reaches into any
+// damage, before anything is drawn: the pixels the command paints over whatever lies
+// beneath (empty when any of its pixels let what is beneath show). A command whose clip
+// lies wholly inside a later command's cover is not handed on for that rectangle.
+void forEachDamagedPart(const DrawList& list, std::span<const PixelRect> damage,
+                        const std::function<void(std::size_t command, const PixelRect& clip)>& draw,
+                        const std::function<PixelRect(std::size_t command)>& cover = {});
 
 }  // namespace rt

@@ -35,16 +35,16 @@ WEB_PACKAGES=(
 WEB_TEST_PACKAGES=(chromium firefox-esr nodejs imagemagick)
 command -v npm >/dev/null || WEB_TEST_PACKAGES+=(npm)
 
-# The release (scripts/release.sh): the source package made here, the rest built in a
-# throwaway chroot (mmdebstrap), all checked with lintian and hardening-check (devscripts).
-RELEASE_PACKAGES=(
-  git dpkg-dev xz-utils mmdebstrap lintian devscripts binutils
-)
+# The release (scripts/release.sh): made in a throwaway chroot (mmdebstrap), so that
+# this machine needs nothing more.
+RELEASE_PACKAGES=(git mmdebstrap)
 # Kelvoru.exe's build in that chroot, once the Debian packages are built: the release's
 # build dependencies, not the .deb's, so that no distribution's build needs MinGW.
 RELEASE_WINDOWS_PACKAGES=(
   cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
 )
+# The release's checks in that chroot, last: lintian, and hardening-check (devscripts).
+RELEASE_CHECK_PACKAGES=(lintian devscripts)
 # The desktop benchmark (bench/run.sh): its private X server and the X extensions its
 # probes watch and click through.
 BENCH_PACKAGES=(

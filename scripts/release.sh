@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds the release from what is committed at HEAD, into
-# one folder (build-release/ unless another is named): the Debian source package, made
-# here; the binary packages with their -dbgsym, .buildinfo and .changes, and
-# Kelvoru.exe with the list of the packages that built it, made in a throwaway Debian 12
-# chroot (packaging/build_in_chroot.sh); and SHA256SUMS over them all, once lintian and
-# hardening-check have passed. Everything is dated SOURCE_DATE_EPOCH, the last commit's
-# time, so that two runs from any two clones of the same commit, with the same state of
-# the Debian mirror, give the same bytes, whatever this machine has installed.
+# Installs what is missing (git and mmdebstrap, nothing else) and builds the release from
+# what is committed at HEAD, into one folder (build-release/ unless another is named), in
+# a throwaway Debian 12 chroot (packaging/build_in_chroot.sh): the Debian source package;
+# the binary packages with their -dbgsym, .buildinfo and .changes; Kelvoru.exe with the
+# list of the packages that built it; and, once lintian and hardening-check have passed
+# there, SHA256SUMS over them all. Everything is dated SOURCE_DATE_EPOCH, the last
+# commit's time, so that two runs from any two clones of the same commit, with the same
+# state of the Debian mirror, give the same bytes, whatever this machine has installed.
 #   bash scripts/release.sh [FOLDER] [JOBS]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +27,8 @@ cd "$ROOT"
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
     echo "Note: uncommitted changes are not in the release; it is built from HEAD $(git rev-parse --short HEAD)" >&2
 export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-version=$(git show HEAD:debian/changelog | dpkg-parsechangelog -l- -S Version)
+version=$(git show HEAD:debian/changelog | sed -n '1s/^kelvoru (\([^)]*\)).*/\1/p')
+[ -n "$version" ] || fail "debian/changelog does not start with an entry of kelvoru"
 upstream=${version%-*}
 
 # A clean tree of HEAD, in a scratch folder of its own: nothing of this working tree's
@@ -35,36 +36,23 @@ upstream=${version%-*}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvoru-release.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/kelvoru-$upstream
-mkdir "$tree"
+mkdir "$tree" "$scratch/release"
 # The files' modes as git has them (644 or 755), whatever the umask or git's tar.umask.
 git -c tar.umask=0022 archive --format=tar HEAD | tar -x --same-permissions -C "$tree"
 
-echo "== the source package $version"
-bash "$tree/packaging/build_source_package.sh" "$tree"
-mkdir "$scratch/release"
-mv "$scratch"/kelvoru_"$upstream".orig.tar.xz "$scratch"/kelvoru_"$version".debian.tar.xz \
-    "$scratch"/kelvoru_"$version".dsc "$scratch/release/"
-
-echo "== the packages and Kelvoru.exe, in a clean chroot"
+echo "== the release $version, in a clean chroot"
 # The chroot is made as root (through sudo when not root); what it wrote is then the
 # caller's again.
 if [ "$(id -u)" -eq 0 ]; then
-    bash "$tree/packaging/build_in_chroot.sh" "$scratch/release" "$scratch/release" "$jobs"
+    bash "$tree/packaging/build_in_chroot.sh" "$tree" "$scratch/release" "$jobs"
 else
     sudo env SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
-        bash "$tree/packaging/build_in_chroot.sh" "$scratch/release" "$scratch/release" "$jobs"
+        bash "$tree/packaging/build_in_chroot.sh" "$tree" "$scratch/release" "$jobs"
     sudo chown -R "$(id -u):$(id -g)" "$scratch/release"
 fi
-
-cd "$scratch"
-# The same checks as the test suite's on its own build of the package.
-bash "$tree/tests/install/lintian.sh" "$scratch/release"
-mkdir binary
-dpkg-deb -x release/kelvoru_"$version"_*.deb binary
-bash "$tree/tests/install/hardening.sh" "$scratch/binary"
-bash "$tree/packaging/write_checksums.sh" release
+bash "$tree/packaging/write_checksums.sh" "$scratch/release"
 
 find "$out" -mindepth 1 -delete
-mv release/* "$out"/
+mv "$scratch"/release/* "$out"/
 echo "== $out, from $(git -C "$ROOT" rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH:"
 cat "$out/SHA256SUMS"

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -25,40 +24,22 @@ void copy(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst) {
 }  // namespace
 
 void Painter::draw(const rt::DrawList& list, std::span<const rt::PixelRect> damage) {
-    // Each command that reaches into the damage, with its picture looked up once and
-    // what it paints over whole: a command drawn wholly beneath a later one's is not
-    // drawn at all (mostly fills under pictures, which would double the pixels written).
+    // Each command's picture is looked up once, with what it paints over whole: a
+    // command drawn wholly beneath a later one's is not drawn at all (mostly fills under
+    // pictures, which would double the pixels written).
     pictures_.beginDrawing();
     std::vector<Prepared> prepared(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const PixelRect b = bounds(list[i]);
-        const bool reaches = std::any_of(damage.begin(), damage.end(), [&](const PixelRect& area) {
-            return !intersect(b, area).empty();
-        });
-        if (reaches) prepared[i] = prepare(list[i]);
-    }
-    struct Reaching {
-        std::size_t command;
-        PixelRect clip;
+    const auto cover = [&](std::size_t i) {
+        prepared[i] = prepare(list[i]);
+        return prepared[i].cover;
     };
-    std::vector<Reaching> reaching;
-    for (const PixelRect& area : damage) {
-        reaching.clear();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const PixelRect clip = intersect(bounds(list[i]), area);
-            if (!clip.empty()) reaching.push_back({i, clip});
-        }
-        for (auto at = reaching.begin(); at != reaching.end(); ++at) {
-            const bool hidden = std::any_of(at + 1, reaching.end(), [&](const Reaching& above) {
-                return prepared[above.command].cover.contains(at->clip);
-            });
-            if (hidden) continue;
-            const SDL_Rect rect{at->clip.x, at->clip.y, at->clip.w, at->clip.h};
-            SDL_RenderSetClipRect(renderer_, &rect);
-            const Prepared& p = prepared[at->command];
-            std::visit([this, &p](const auto& c) { execute(c, p); }, list[at->command]);
-        }
-    }
+    const auto draw = [&](std::size_t i, const PixelRect& clip) {
+        const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+        SDL_RenderSetClipRect(renderer_, &rect);
+        const Prepared& p = prepared[i];
+        std::visit([this, &p](const auto& c) { execute(c, p); }, list[i]);
+    };
+    rt::forEachDamagedPart(list, damage, draw, cover);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -92,15 +92,11 @@ void WebHost::minimise() {
 }
 
 void WebHost::draw(const DrawList& list, std::span<const PixelRect> damage) {
-    for (const PixelRect& area : damage) {
-        for (const DrawCommand& command : list) {
-            const PixelRect clip = intersect(bounds(command), area);
-            if (clip.empty()) continue;
-            page_clip(clip.x, clip.y, clip.w, clip.h);
-            std::visit([](const auto& c) { execute(c); }, command);
-            page_unclip();
-        }
-    }
+    forEachDamagedPart(list, damage, [&](std::size_t i, const PixelRect& clip) {
+        page_clip(clip.x, clip.y, clip.w, clip.h);
+        std::visit([](const auto& c) { execute(c); }, list[i]);
+        page_unclip();
+    });
 }
 
 }  // namespace rt::web

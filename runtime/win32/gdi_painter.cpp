@@ -47,16 +47,12 @@ void drawPicture(HDC dc, const DecodedPicture& picture, int x, int y) {
 
 void GdiPainter::draw(HDC dc, const rt::DrawList& list, std::span<const rt::PixelRect> damage) {
     const int saved = SaveDC(dc);
-    for (const PixelRect& area : damage) {
-        for (const rt::DrawCommand& command : list) {
-            const PixelRect clip = intersect(bounds(command), area);
-            if (clip.empty()) continue;
-            HRGN region = CreateRectRgn(clip.x, clip.y, clip.right(), clip.bottom());
-            SelectClipRgn(dc, region);
-            DeleteObject(region);
-            std::visit([this, dc](const auto& c) { execute(dc, c); }, command);
-        }
-    }
+    rt::forEachDamagedPart(list, damage, [&](std::size_t i, const PixelRect& clip) {
+        HRGN region = CreateRectRgn(clip.x, clip.y, clip.right(), clip.bottom());
+        SelectClipRgn(dc, region);
+        DeleteObject(region);
+        std::visit([this, dc](const auto& c) { execute(dc, c); }, list[i]);
+    });
     RestoreDC(dc, saved);
     GdiFlush();
 }
