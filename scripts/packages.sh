@@ -45,6 +45,9 @@ RELEASE_WINDOWS_PACKAGES=(
 )
 # The release's checks in that chroot, last: lintian, and hardening-check (devscripts).
 RELEASE_CHECK_PACKAGES=(lintian devscripts)
+# The tests of the release (tests/install): its chroot, autopkgtest's in another, and
+# locale sources, to build a locale that sorts names otherwise than C.
+RELEASE_TEST_PACKAGES=("${RELEASE_PACKAGES[@]}" autopkgtest locales)
 # The desktop benchmark (bench/run.sh): its private X server and the X extensions its
 # probes watch and click through.
 BENCH_PACKAGES=(

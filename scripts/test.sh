@@ -7,7 +7,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${RELEASE_TEST_PACKAGES[@]}" \
+  "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 # assert() kept in every build; the picture generator for the test that redraws assets/.
 TESTING=(-DBUILD_TESTING=ON -DKELVORU_ASSERTS=ON)
 configure_and_build "$ROOT/build" "${TESTING[@]}" -DKELVORU_PICTURE_TOOLS=ON
