@@ -101,24 +101,6 @@ TEST_F(PainterTest, WhereNoPictureCoversABoxItsBackColourShows) {
     EXPECT_EQ(at(19, 19), Box);
 }
 
-TEST_F(PainterTest, ASunkenEdgeIsShadowAndDarkAboveLeftHighlightAndFaceBelowRight) {
-    auto& i = image(form, 2, 2, 6, 5);
-    i.BorderStyle = rt::Border::Sunken;
-    draw();
-    const Color S = rt::SystemColor::ButtonShadow.rgb(), D = rt::SystemColor::DarkShadow.rgb(),
-                H = rt::SystemColor::Highlight.rgb(), F = rt::SystemColor::ButtonFace.rgb();
-    // Rows of the 6 x 5 control; the middle shows the form's face colour beneath.
-    const Color expected[5][6] = {
-        {S, S, S, S, S, H}, {S, D, D, D, F, H}, {S, D, F, F, F, H},
-        {S, F, F, F, F, H}, {H, H, H, H, H, H},
-    };
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 6; ++x) EXPECT_EQ(at(2 + x, 2 + y), expected[y][x]) << x << "," << y;
-    }
-    EXPECT_EQ(at(1, 1), F);
-    EXPECT_EQ(at(8, 7), F);
-}
-
 TEST_F(PainterTest, TheControlListedFirstIsDrawnOnTop) {
     auto& b = box(form, 0, 0, 30, 30);
     b.BorderStyle = rt::Border::None;

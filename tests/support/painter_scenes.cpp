@@ -21,6 +21,7 @@ using rt::PixelRect;
 constexpr Color Box{10, 20, 30};
 constexpr Color Red{200, 40, 40};
 constexpr Color Yellow{255, 255, 0};
+constexpr Color ClippedCyan{0, 250, 250};
 
 rt::Picture embedded(const char* name) {
     const assets::EmbeddedFile& file = assets::picture(name);
@@ -140,7 +141,7 @@ PainterScene nestedClips() {
         {24, 20, frame},               // the outer box's border over the inner box
         {25, 20, rt::SystemColor::ButtonFace.rgb()},
     };
-    s.inks = {{Red, {17, 17, 7, 7}, 28}};  // cut at the outer box's inner area, 6..23
+    s.inks = {{Red, {17, 17, 7, 7}, 28}, {frame, {5, 5, 20, 20}, 20}};  // cut at the outer box's inner area, 6..23
     return s;
 }
 
@@ -160,6 +161,7 @@ PainterScene pictures(const char* name, double scale) {
             {19, 3, {0, 0, 0}}, {20, 4, {0, 0, 0}}, {21, 3, {255, 0, 0}}, {19, 6, {0, 255, 0}},
             {22, 6, {255, 255, 0}}, {23, 7, rt::SystemColor::WindowFrame.rgb()},
             {44, 4, Box},  // the ball's transparent corner
+            {43, 3, rt::SystemColor::DarkShadow.rgb()},  // the edge stays on top
         };
         s.inks = {{{0, 0, 255}, {26, 2, 14, 14}, 10}};  // the face's blue, in its 14 x 14 only
     }
@@ -170,6 +172,9 @@ PainterScene pictures(const char* name, double scale) {
     };
     s.leeways.push_back({at(26, 2, 14, 14), Painters::Gdi, 0, 1.0,
                          "GDI+ picks other pixels of a picture made smaller"});
+    if (scale == 1 || scale == 2) s.leeways.push_back({at(2, 20, 30, 20), Painters::Gdi, 0, 0.05,
+                         "GDI+ takes the next row or column of a picture made larger where a "
+                         "pixel's middle falls on the edge between two"});
     if (scale != 1 && scale != 2) {
         for (const PixelRect& r : {at(2, 2, 14, 14), at(18, 2, 6, 6), at(42, 2, 36, 36), at(2, 20, 30, 20)}) {
             s.leeways.push_back({r, Painters::GdiAndWeb, 0, 1.0,
@@ -190,11 +195,12 @@ PainterScene text(const char* name, double scale) {
     auto& greyed = f.label(b, 60, 20, 58, 18, "ничья");
     greyed.Enabled = false;
     f.label(b, 2, 42, 40, 34, "Ход компьютера");
-    f.label(b, 60, 42, 20, 14, "Следите за обновлениями");
+    f.label(b, 60, 42, 20, 14, "Следите за обновлениями").ForeColor = ClippedCyan;
     PainterScene s = whole(name, f, scale);
     if (scale == 1) {
         s.inks = {
             {Yellow, {2, 2, 116, 74}, 20},
+            {ClippedCyan, {60, 42, 20, 14}, 5},  // cut at its label
             {rt::SystemColor::ButtonShadow.rgb(), {60, 20, 58, 18}, 5},
             {rt::SystemColor::Highlight.rgb(), {61, 21, 58, 18}, 5},
         };
@@ -234,6 +240,7 @@ PainterScene borders(const char* name, double scale) {
         s.pixels.push_back({10, 2, S});
         s.pixels.push_back({11, 3, D});
         s.pixels.push_back({29, 21, H});
+        s.pixels.push_back({28, 20, F});
         s.pixels.push_back({20, 12, F});  // nothing inside an empty image
         s.pixels.push_back({32, 2, rt::SystemColor::WindowFrame.rgb()});
         s.pixels.push_back({33, 3, F});

@@ -5,8 +5,9 @@
 // The reference of a scene is tests/support/painter_scenes/NAME.png, drawn by the SDL
 // painter and matched exactly by it; scenes.json beside it is the table as data, for
 // the browser tests. Both are written again with
-//   KELVORU_WRITE_PAINTER_SCENES=tests/support/painter_scenes build/tests/sdl/sdl_tests \
-//     --gtest_filter='PainterScenes*'
+//   KELVORU_WRITE_PAINTER_SCENES=tests/support/painter_scenes
+//     build/tests/sdl/sdl_tests --gtest_filter='*PainterScene*'
+// (the variable set for the run), and each PNG looked at before it is committed.
 #pragma once
 
 #include <functional>

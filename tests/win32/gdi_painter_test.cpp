@@ -1,4 +1,5 @@
-// The painter on small forms made for each case, drawn with GDI into a memory bitmap.
+// The GDI painter on what only it does: the system's colours as the system has them
+// now. What every painter draws is in the painter scenes (gdi_painter_scenes_test.cpp).
 #include "runtime/win32/gdi_painter.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "assets/embedded_pictures.h"
 #include "runtime/clock.h"
 #include "runtime/form.h"
 #include "runtime/win32/font_cache.h"
@@ -20,11 +20,6 @@ namespace {
 using rt::Color;
 
 constexpr Color Box{10, 20, 30};
-
-Color sys(int index) {
-    const COLORREF c = GetSysColor(index);
-    return {GetRValue(c), GetGValue(c), GetBValue(c)};
-}
 
 // The system's colours changed for as long as it lives, as a user's colour scheme
 // changes them, and put back after.
@@ -49,11 +44,6 @@ private:
     std::vector<COLORREF> saved_, values_;
 };
 
-rt::Picture embedded(const char* name) {
-    const assets::EmbeddedFile& file = assets::picture(name);
-    return rt::Picture(name, {file.data, file.size});
-}
-
 // A 60 x 40 px form; each test adds controls, then draws.
 class GdiPainterTest : public ::testing::Test {
 protected:
@@ -70,11 +60,6 @@ protected:
         b.BackColor = Box;
         b.BorderStyle = rt::Border::None;
         return b;
-    }
-    rt::Image& image(rt::Container& in, int x, int y, int w, int h) {
-        auto& i = owned.create<rt::Image>(in, "image");
-        place(i, x, y, w, h);
-        return i;
     }
     void draw() {
         const rt::PixelRect whole{0, 0, 60, 40};
@@ -101,75 +86,6 @@ protected:
     rt::win32::GdiPainter painter{pictures, fonts};
     rt::win32::MemoryCanvas canvas{60, 40};
 };
-
-TEST_F(GdiPainterTest, ASunkenEdgeIsTheSystemsTwoPixelEdge) {
-    auto& cell = image(form, 10, 5, 20, 20);
-    cell.BorderStyle = rt::Border::Sunken;
-    draw();
-    EXPECT_EQ(at(10, 5), sys(COLOR_3DSHADOW));
-    EXPECT_EQ(at(11, 6), sys(COLOR_3DDKSHADOW));
-    EXPECT_EQ(at(29, 24), sys(COLOR_3DHILIGHT));
-    EXPECT_EQ(at(28, 23), sys(COLOR_3DLIGHT));
-    EXPECT_EQ(at(15, 15), sys(COLOR_BTNFACE));  // nothing inside an empty image
-}
-
-TEST_F(GdiPainterTest, AMarkFillsTheCellInsideItsBorderWithTheBoxShowingThroughItsCorners) {
-    auto& b = box(form, 0, 0, 60, 40);
-    auto& cell = image(b, 10, 2, 36, 36);
-    cell.BorderStyle = rt::Border::Sunken;
-    cell.Picture = embedded("player.ico");
-    draw();
-    EXPECT_EQ(at(12, 4), Box);  // the ball's transparent corner
-    const Color middle = at(12 + 16, 4 + 16);
-    EXPECT_GT(middle.r, 150);
-    EXPECT_GT(middle.g, 150);
-    EXPECT_LT(middle.b, 170);
-    EXPECT_EQ(at(11, 3), sys(COLOR_3DDKSHADOW));  // the border stays on top
-}
-
-TEST_F(GdiPainterTest, APictureBoxsPictureIsUnscaledAndItsChildrenAreClipped) {
-    auto& b = box(form, 5, 5, 20, 20);
-    b.BorderStyle = rt::Border::Single;
-    b.Picture = embedded("close.bmp");
-    auto& spill = image(b, 10, 10, 40, 40);  // reaches past the box
-    spill.BorderStyle = rt::Border::Single;
-    draw();
-    EXPECT_EQ(at(5, 5), sys(COLOR_WINDOWFRAME));
-    EXPECT_EQ(at(6 + 3, 6 + 1), (Color{0, 255, 0}));
-    EXPECT_EQ(at(6 + 11, 6), Box);  // right of the 11 px bitmap: the box's colour
-    EXPECT_EQ(at(6 + 10, 6 + 10), sys(COLOR_WINDOWFRAME));  // the child's border inside
-    EXPECT_EQ(count(25, 0, 60, 40, sys(COLOR_WINDOWFRAME)), 0) << "drawn outside the box";
-}
-
-TEST_F(GdiPainterTest, AStretchedPictureFillsItsControlOnly) {
-    auto& b = box(form, 0, 0, 60, 40);
-    auto& icon = image(b, 3, 2, 14, 14);
-    icon.Picture = embedded("face0.ico");
-    icon.Stretch = true;
-    draw();
-    EXPECT_GT(count(3, 2, 17, 16, Color{0, 0, 255}), 10);
-    EXPECT_EQ(count(17, 0, 60, 40, Box), 43 * 40) << "drawn outside 14 x 14";
-    EXPECT_EQ(count(0, 16, 17, 40, Box), 17 * 24);
-}
-
-TEST_F(GdiPainterTest, LabelsAreClippedToTheirRectangleAndGreyedWhenDisabled) {
-    auto& b = box(form, 0, 0, 60, 40);
-    auto& label = owned.create<rt::Label>(b, "label");
-    place(label, 5, 5, 20, 14);
-    label.Caption = "Следите за обновлениями";
-    label.Font = rt::Font{"Tahoma", 9, true, false};
-    label.ForeColor = {255, 255, 0};
-    draw();
-    const Color yellow{255, 255, 0};
-    EXPECT_GT(count(5, 5, 25, 19, yellow), 5);
-    EXPECT_EQ(count(0, 0, 60, 40, yellow), count(5, 5, 25, 19, yellow)) << "text spilled";
-
-    label.Enabled = false;
-    draw();
-    EXPECT_EQ(count(0, 0, 60, 40, yellow), 0);
-    EXPECT_GT(count(5, 5, 25, 19, sys(COLOR_3DSHADOW)), 5);
-    EXPECT_GT(count(6, 6, 26, 20, sys(COLOR_3DHILIGHT)), 5);
-}
 
 // The form's face, a box's window colour and a label's window text are the system's
 // colours by name: drawn as the system has them at the time, while a colour of the
