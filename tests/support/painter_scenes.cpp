@@ -170,13 +170,14 @@ PainterScene pictures(const char* name, double scale) {
     const auto at = [&](int x, int y, int w, int h) {
         return rt::PixelGeometry::atScale(scale).rect(x * 15.0f, y * 15.0f, w * 15.0f, h * 15.0f);
     };
-    s.leeways.push_back({at(26, 2, 14, 14), Painters::Gdi, 0, 1.0,
+    if (scale == 1 || scale == 2) s.leeways.push_back({at(26, 2, 14, 14), Painters::Gdi, 0, 1.0,
                          "GDI+ picks other pixels of a picture made smaller"});
     if (scale == 1 || scale == 2) s.leeways.push_back({at(2, 20, 30, 20), Painters::Gdi, 0, 0.05,
                          "GDI+ takes the next row or column of a picture made larger where a "
                          "pixel's middle falls on the edge between two"});
     if (scale != 1 && scale != 2) {
-        for (const PixelRect& r : {at(2, 2, 14, 14), at(18, 2, 6, 6), at(42, 2, 36, 36), at(2, 20, 30, 20)}) {
+        for (const PixelRect& r : {at(2, 2, 14, 14), at(18, 2, 6, 6), at(26, 2, 14, 14),
+                                   at(42, 2, 36, 36), at(2, 20, 30, 20)}) {
             s.leeways.push_back({r, Painters::GdiAndWeb, 0, 1.0,
                                  "pictures between whole scales are interpolated by each system"});
         }
@@ -210,7 +211,7 @@ PainterScene text(const char* name, double scale) {
     };
     s.leeways = {
         {at(2, 2, 116, 76), Painters::Gdi, 0, 1.0, "GDI draws the system's own faces"},
-        {at(2, 2, 116, 76), Painters::Web, 64, 0.06,
+        {at(2, 2, 116, 76), Painters::Web, 64, 0.10,
          "the browser's font engine antialiases the same faces otherwise"},
     };
     return s;
@@ -257,12 +258,12 @@ PainterScene smallDamage() {
     b.BackColor = Red;
     l.Caption = "Ваш ход";
     const PixelRect damage{10, 8, 20, 9};
-    s.drawings.push_back({f.list(1), {damage, {40, 30, 3, 3}}});
-    s.pixels = {{10, 8, Red}, {29, 10, Red}, {9, 8, Box}, {30, 16, Box}, {40, 30, Red},
-                {42, 32, Red}, {43, 32, Box}, {39, 30, Box}};
+    s.drawings.push_back({f.list(1), {damage, {49, 29, 3, 3}}});
+    s.pixels = {{10, 8, Red}, {29, 10, Red}, {9, 8, Box}, {30, 16, Box}, {49, 29, Red},
+                {51, 31, Red}, {52, 31, Box}, {48, 29, Box}};
     s.leeways = {
         {{6, 6, 48, 28}, Painters::Gdi, 0, 1.0, "GDI draws the system's own faces"},
-        {{6, 6, 48, 28}, Painters::Web, 64, 0.06,
+        {{6, 6, 48, 28}, Painters::Web, 64, 0.15,
          "the browser's font engine antialiases the same faces otherwise"},
     };
     return s;

@@ -30,6 +30,7 @@ const SCENARIOS = {
   loading_sign: ['loading', 'loadingSign'],
   accessibility: ['accessibility', 'accessibility'],
   installable: ['installable', 'installable'],
+  painter_scenes: ['painter_scenes', 'painterScenes'],
 };
 
 function usage(message) {
