@@ -68,11 +68,13 @@ struct PointerAt {
 // What a host reads of its desktop, for Midend::arrange.
 struct Desktop {
     double scale = 1;  // the scale the desktop's settings ask for
-    // The monitors, where the host knows them; kept until the host says again.
+    // The monitors, where the host knows them: until the next arrangement the window is
+    // kept in reach on them, also by its own moves. Without them it stays where the host
+    // says (Windows moves windows off a monitor that goes by itself).
     std::optional<Monitors> monitors;
     // Where the system has just put the window for this change (Windows' suggested place
     // at a new DPI; the browser's, which keeps it in CSS pixels at a new ratio); without
-    // it, where the host last said.
+    // it, where the host last said. Never a minimised window's (Windows' -32000).
     std::optional<PixelPoint> placedAt;
 };
 
@@ -107,6 +109,7 @@ public:
     //   as its new size needs; any other keeps its top-left corner;
     // - a window with no grip left on any monitor's area (gripAt) goes where it starts.
     // Without monitors the window keeps its place. The next answer draws all of it.
+    // Before the start, the window's first size and place.
     Arrangement arrange(const Desktop& desktop);
     // The scale alone, as asked, with no bound and no new place; hosts call arrange.
     void setScale(double scale);

@@ -82,17 +82,16 @@ void Midend::setScale(double scale) {
 }
 
 Arrangement Midend::arrange(const Desktop& desktop) {
-    if (desktop.monitors) monitors_ = desktop.monitors;
+    monitors_ = desktop.monitors;
     const std::optional<PixelRect> primary =
         monitors_ ? std::optional(monitors_->primaryArea()) : std::nullopt;
     const BoundedScale scale = boundedScale(desktop.scale, form_.Width, form_.Height, primary);
     setScale(scale.scale);
+    if (desktop.placedAt) hostPlaced(*desktop.placedAt);
     if (hostMinimised_) {
-        // A minimised window's place says nothing (Windows reports -32000).
         arrangeWhenShown_ = true;
         return {scale, std::nullopt};
     }
-    if (desktop.placedAt) hostPlaced(*desktop.placedAt);
     return {scale, reachableFrame()};
 }
 
@@ -132,6 +131,7 @@ bool Midend::ended() const { return form_.unloaded(); }
 std::optional<Failure> Midend::start(PixelPoint place) {
     place_.reset(place);
     placedYet_ = true;
+    hostSize_ = {windowRect().w, windowRect().h};
     applyDocking(form_);
     if (form_.Load) form_.Load();
     ResourceCheck check(host_, geometry_);

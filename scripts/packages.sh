@@ -18,8 +18,9 @@ TEST_PACKAGES=(
   # The desktop's scale and monitors set up under Xvfb: xrdb, xrandr, an XSETTINGS manager.
   x11-xserver-utils xsettingsd
   # Real desktops: GNOME's mutter (its own X11 manager, and a Wayland compositor with
-  # XWayland) and KDE's kwin_wayland, with a session bus.
-  mutter kwin-wayland xwayland dbus-daemon
+  # XWayland), KDE's kwin_wayland, and Xfce's xfwm4 with its settings daemon (xfsettingsd,
+  # set through xfconf), with a session bus.
+  mutter kwin-wayland xwayland dbus-daemon xfwm4 xfce4-settings xfconf
   # The Windows executable, cross-built and tested under Wine.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <new>
+#include <set>
 #include <string>
 
 #include "runtime/form.h"
@@ -16,11 +19,12 @@
 #include "runtime/sdl/resources_check.h"
 #include "runtime/sdl/sdl_handles.h"
 #include "runtime/sdl/text_renderer.h"
-#include "runtime/start_place.h"
+#include "runtime/x11/desktop_probe.h"
 #include "runtime/x11/desktop_scale.h"
 #include "runtime/x11/display_checks.h"
 #include "runtime/x11/host_input.h"
-#include "runtime/x11/primary_monitor.h"
+#include "runtime/x11/monitor_watcher.h"
+#include "runtime/x11/scale_notes.h"
 #include "runtime/x11/video_start.h"
 #include "runtime/x11/x11_window.h"
 
@@ -28,6 +32,20 @@ namespace rt::x11 {
 namespace {
 
 constexpr int FallbackRefreshHz = 60;
+
+std::string sizeText(const PixelRect& r) {
+    return std::to_string(r.w) + " x " + std::to_string(r.h);
+}
+
+// What to do when SDL could make no window or renderer, by what it says went wrong.
+std::string remedyFor(const std::string& why, bool smallerHelps) {
+    if (why.find("emory") != std::string::npos) {
+        return smallerHelps ? "free some memory, or start the game at scale 1 (GDK_SCALE=1)"
+                            : "free some memory, or raise the game's limit on it (ulimit -v)";
+    }
+    return smallerHelps ? "start the game at scale 1 (GDK_SCALE=1)"
+                        : "see the X server's log for why it refuses a window";
+}
 
 }  // namespace
 
@@ -46,17 +64,32 @@ struct Backend::State final : rt::Host {
     std::unique_ptr<rt::Midend> midend;
     std::unique_ptr<HostInput> input;
     std::unique_ptr<DesktopScaleWatcher> desktopScale;
+    std::unique_ptr<MonitorWatcher> monitorWatch;
+    std::optional<DesktopReading> beforeWindow;  // the desktop until the watchers read it
+    std::set<std::string> said;                  // notes already on standard error
     bool shown = false;
 
     std::optional<Failure> start(rt::Form& f);
     std::optional<Failure> openWindow(rt::Form& f, PixelPoint& place);
     std::optional<Failure> makeRenderer();
     void makeDrawing();
-    // The desktop's scale changed: the window is sized for it, drawn again whole, its
-    // top-left corner where it was.
-    void rescale(double scale);
+    // The desktop now: its scale, and its monitors (SDL's first display's where SDL is
+    // not on X11).
+    rt::Desktop desktop() const;
+    ScaleReading scaleReading() const;
+    PixelRect primaryArea() const;
+    // The desktop changed: the window takes the midend's arrangement of it.
+    void arrange();
+    void report(const rt::Arrangement& a);
+    // Gives the window the size and place the midend asked for, each where it changed;
+    // a new size draws it whole again with a renderer of that size.
+    void reshape(const PixelRect& frame);
+    // What the window is drawn at and where that comes from, for a failure to name.
+    std::string askedFor() const;
     void handle(const SDL_Event& e) {
-        if (desktopScale && desktopScale->handle(e)) rescale(desktopScale->scale());
+        const bool scaleChanged = desktopScale && desktopScale->handle(e);
+        const bool monitorsChanged = monitorWatch && monitorWatch->handle(e);
+        if (scaleChanged || monitorsChanged) arrange();
         input->handle(e);
     }
 
@@ -100,40 +133,34 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
         SDL_EventState(type, SDL_IGNORE);
     }
-    // Made where SDL's view of the screen puts it, at the scale GDK_SCALE asks for; the
-    // desktop is read on the window's own connection right after, and the window,
-    // still hidden, takes the scale and the place it says where they differ.
-    double scale = DesktopScaleWatcher(nullptr).scale();
-    const PixelRect guess = PixelGeometry::atScale(scale).rect(0, 0, f.Width, f.Height);
-    PixelRect screen{0, 0, guess.w, guess.h};
-    if (SDL_Rect bounds; SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
-        screen = {bounds.x, bounds.y, bounds.w, bounds.h};
-    }
-    place = rt::startPlace(screen, guess.w, guess.h);
-    window.reset(SDL_CreateWindow(f.Caption.c_str(), place.x, place.y, guess.w, guess.h,
+    // The window is made hidden at the size and place the midend gives it for the
+    // desktop as read before it; then the desktop is followed on the window's own
+    // connection, and the window takes what changed in between.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") beforeWindow = readDesktopOnce();
+    midend = std::make_unique<rt::Midend>(f, *this);
+    const rt::Arrangement start = midend->arrange(desktop());
+    report(start);
+    const PixelRect frame = start.window.value_or(midend->windowRect());
+    window.reset(SDL_CreateWindow(f.Caption.c_str(), frame.x, frame.y, frame.w, frame.h,
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
     if (!window) {
-        return Failure{std::string("cannot create the window: ") + SDL_GetError(),
-                       "run the game inside an X11 desktop session"};
+        const std::string why = SDL_GetError();
+        return Failure{"cannot make " + askedFor() + ": " + why,
+                       remedyFor(why, midend->geometry().scale() > 1)};
     }
     x11 = std::make_unique<X11Window>(window.get());
+    place = {frame.x, frame.y};
+    midend->placed(place);
     if (x11->display()) {
         desktopScale = std::make_unique<DesktopScaleWatcher>(x11->display());
-        scale = desktopScale->scale();
-        // The primary monitor less the panels; SDL's first display where the server
-        // lists no monitors.
-        if (auto area = primaryMonitorArea(x11->display())) {
-            screen = *area;
-        } else if (SDL_Rect bounds; SDL_GetDisplayBounds(0, &bounds) == 0) {
-            screen = {bounds.x, bounds.y, bounds.w, bounds.h};
+        monitorWatch = std::make_unique<MonitorWatcher>(x11->display());
+        beforeWindow.reset();
+        const rt::Arrangement now = midend->arrange(desktop());
+        report(now);
+        if (now.window) {
+            reshape(*now.window);
+            place = {now.window->x, now.window->y};
         }
-    }
-    midend = std::make_unique<rt::Midend>(f, *this, PixelGeometry::atScale(scale));
-    const PixelRect size = midend->windowRect();
-    if (size.w != guess.w || size.h != guess.h) x11->resize(size.w, size.h);
-    if (const PixelPoint at = midend->startPlace(screen); x11->display() && at != place) {
-        place = at;
-        x11->moveTo(place);
     }
     if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()), x11->depth())) {
         return failed;
@@ -146,8 +173,73 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
             : FallbackRefreshHz;
     midend->setFrameInterval(1000.0 / refreshHz);
     x11->askForNoDecoration();
-    input = std::make_unique<HostInput>(*midend, x11->xWindow(), x11->xRoot());
+    input = std::make_unique<HostInput>(*midend, x11->xWindow(), x11->xRoot(),
+                                        [this](const PixelRect& r) { reshape(r); });
     return std::nullopt;
+}
+
+rt::Desktop Backend::State::desktop() const {
+    rt::Desktop d;
+    d.scale = scaleReading().scale;
+    if (monitorWatch) {
+        d.monitors = monitorWatch->monitors();
+    } else if (beforeWindow) {
+        d.monitors = beforeWindow->monitors;
+    } else if (SDL_Rect bounds, usable; SDL_GetDisplayBounds(0, &bounds) == 0) {
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = bounds;
+        d.monitors = rt::Monitors{{bounds.x, bounds.y, bounds.w, bounds.h},
+                                  {{usable.x, usable.y, usable.w, usable.h}},
+                                  0};
+    }
+    return d;
+}
+
+ScaleReading Backend::State::scaleReading() const {
+    if (desktopScale) return desktopScale->reading();
+    if (beforeWindow) return beforeWindow->scale;
+    return DesktopScaleWatcher(nullptr).reading();
+}
+
+PixelRect Backend::State::primaryArea() const {
+    const rt::Desktop d = desktop();
+    return d.monitors ? d.monitors->primaryArea() : midend->windowRect();
+}
+
+void Backend::State::arrange() {
+    const rt::Arrangement a = midend->arrange(desktop());
+    report(a);
+    if (a.window) reshape(*a.window);
+}
+
+// Each note once, however often the desktop changes.
+void Backend::State::report(const rt::Arrangement& a) {
+    for (const std::string& note : scaleNotes(scaleReading(), a.scale, primaryArea())) {
+        if (said.insert(note).second) std::fprintf(stderr, "kelvoru: %s\n", note.c_str());
+    }
+}
+
+std::string Backend::State::askedFor() const {
+    const ScaleReading reading = scaleReading();
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.4g", midend->geometry().scale());
+    return "a window of " + sizeText(midend->windowRect()) + " pixels at scale " + scale +
+           (reading.source.empty() ? "" : " (" + reading.source + ")");
+}
+
+void Backend::State::reshape(const PixelRect& frame) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.get(), &w, &h);
+    if (frame.w != w || frame.h != h) {
+        painter.reset();
+        text.reset();
+        pictures.reset();
+        renderer.reset();
+        x11->resize(frame.w, frame.h);
+        // With nothing to draw with, the window stays as it is.
+        if (!makeRenderer()) makeDrawing();
+        midend->exposed();
+    }
+    if (const PixelPoint at{frame.x, frame.y}; at != midend->truePlace()) x11->moveTo(at);
 }
 
 std::optional<Failure> Backend::State::makeRenderer() {
@@ -156,8 +248,9 @@ std::optional<Failure> Backend::State::makeRenderer() {
     renderer.reset(x11->frame() ? SDL_CreateSoftwareRenderer(x11->frame())
                                 : SDL_CreateSoftwareRenderer(SDL_GetWindowSurface(window.get())));
     if (!renderer) {
-        return Failure{std::string("cannot draw into the window: ") + SDL_GetError(),
-                       "install libsdl2-2.0-0 (sudo apt-get install libsdl2-2.0-0)"};
+        const std::string why = SDL_GetError();
+        return Failure{"cannot draw into " + askedFor() + ": " + why,
+                       remedyFor(why, midend->geometry().scale() > 1)};
     }
     return std::nullopt;
 }
@@ -170,19 +263,6 @@ void Backend::State::makeDrawing() {
         renderer.get(), drawn ? drawn->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888});
     text = std::make_unique<sdl::TextRenderer>(renderer.get(), fontChooser, fonts);
     painter = std::make_unique<sdl::Painter>(renderer.get(), *pictures, *text);
-}
-
-void Backend::State::rescale(double scale) {
-    midend->setScale(scale);
-    const PixelRect size = midend->windowRect();
-    painter.reset();
-    text.reset();
-    pictures.reset();
-    renderer.reset();
-    x11->resize(size.w, size.h);
-    if (makeRenderer()) return;  // nothing to draw with: the window stays as it is
-    makeDrawing();
-    midend->exposed();
 }
 
 std::optional<Failure> Backend::State::start(rt::Form& f) {
@@ -198,7 +278,15 @@ Backend::~Backend() = default;
 
 std::optional<Failure> Backend::start(rt::Form& form) {
     if (auto failed = checkDescriptorsLeft(DescriptorsToStart)) return failed;
-    std::optional<Failure> failed = state_->start(form);
+    if (auto failed = checkAddressSpaceLeft()) return failed;
+    std::optional<Failure> failed;
+    try {
+        failed = state_->start(form);
+    } catch (const std::bad_alloc&) {
+        const std::string asked = state_->midend ? " " + state_->askedFor() : "";
+        return Failure{"out of memory while starting" + asked,
+                       "free some memory, or raise the game's limit on it (ulimit -v)"};
+    }
     // Whatever gave up first, a process out of file descriptors is the cause to name.
     if (failed) {
         if (auto descriptors = checkDescriptorsLeft(DescriptorsExhausted)) return descriptors;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "runtime/x11/x_error_trap.h"
@@ -80,20 +81,46 @@ std::optional<double> positiveNumber(std::string_view text) {
     return value;
 }
 
-// Xft.dpi as Xlib's resource manager matches it, wildcards and classes included.
-std::optional<double> resourceDpi(const char* resources) {
+// Xft.dpi as Xlib's resource manager matches it, wildcards and classes included;
+// nothing when no entry matches, an empty string when one matches with no value.
+std::optional<std::string> resourceDpi(const char* resources) {
     if (!resources) return std::nullopt;
     XrmInitialize();
     XrmDatabase db = XrmGetStringDatabase(resources);
     if (!db) return std::nullopt;
-    std::optional<double> dpi;
+    std::optional<std::string> dpi;
     char* type = nullptr;
     XrmValue value{};
     if (XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
-        dpi = positiveNumber(value.addr);
+        dpi.emplace(value.addr, strnlen(value.addr, value.size));
     }
     XrmDestroyDatabase(db);
     return dpi;
+}
+
+// A setting's value as it would be typed, quoted where it holds spaces or nothing.
+std::string shown(std::string_view value) {
+    const bool plain = !value.empty() && value.find_first_of(" \t\n\"") == std::string_view::npos;
+    return plain ? std::string(value) : "\"" + std::string(value) + "\"";
+}
+
+// The XSETTINGS rule; nothing when the manager serves no factor and no resolution.
+std::optional<ScaleReading> xsettingsScale(const XSettingsScale& x) {
+    const auto positive = [](const std::optional<int>& v) { return v && *v > 0; };
+    const std::optional<int>& dpi = positive(x.unscaledDpi) ? x.unscaledDpi : x.xftDpi;
+    if (!positive(x.windowScalingFactor) && !positive(dpi)) return std::nullopt;
+    const int factor = positive(x.windowScalingFactor) ? *x.windowScalingFactor : 1;
+    ScaleReading r;
+    r.scale = factor * (positive(dpi) ? *dpi / 1024.0 / BaseDpi : 1.0);
+    std::vector<std::string> said;
+    if (positive(x.windowScalingFactor))
+        said.push_back("Gdk/WindowScalingFactor " + std::to_string(factor));
+    if (positive(dpi)) {
+        said.push_back((&dpi == &x.unscaledDpi ? "Gdk/UnscaledDPI " : "Xft/DPI ") +
+                       std::to_string(*dpi));
+    }
+    r.source = "XSETTINGS " + said.front() + (said.size() > 1 ? " and " + said.back() : "");
+    return r;
 }
 
 Display* xDisplay(void* display) { return static_cast<Display*>(display); }
@@ -146,6 +173,7 @@ std::optional<XSettingsScale> readXSettings(std::span<const unsigned char> blob)
                 const int signedValue = static_cast<std::int32_t>(*value);
                 if (*name == "Xft/DPI") found.xftDpi = signedValue;
                 if (*name == "Gdk/WindowScalingFactor") found.windowScalingFactor = signedValue;
+                if (*name == "Gdk/UnscaledDPI") found.unscaledDpi = signedValue;
                 break;
             }
             case String: {
@@ -163,19 +191,32 @@ std::optional<XSettingsScale> readXSettings(std::span<const unsigned char> blob)
     return found;
 }
 
-double desktopScale(const ScaleSources& sources) {
+ScaleReading readScale(const ScaleSources& sources) {
+    std::vector<std::string> unreadable;
     if (sources.gdkScale) {
-        if (auto scale = positiveNumber(sources.gdkScale)) return *scale;
+        if (auto scale = positiveNumber(sources.gdkScale)) {
+            return {*scale, "GDK_SCALE=" + shown(sources.gdkScale), {}};
+        }
+        unreadable.push_back("GDK_SCALE=" + shown(sources.gdkScale) + " is not a number above 0");
     }
-    if (const auto& x = sources.xsettings) {
-        // GNOME at scale 2 serves 192 dpi and a scaling factor of 2 together: the
-        // factor is already in the dpi.
-        if (x->xftDpi && *x->xftDpi > 0) return *x->xftDpi / 1024.0 / BaseDpi;
-        if (x->windowScalingFactor && *x->windowScalingFactor > 0) return *x->windowScalingFactor;
+    if (sources.xsettings) {
+        if (std::optional<ScaleReading> r = xsettingsScale(*sources.xsettings)) {
+            r->unreadable = std::move(unreadable);
+            return *r;
+        }
     }
-    if (auto dpi = resourceDpi(sources.resources)) return *dpi / BaseDpi;
-    return 1;
+    if (const std::optional<std::string> dpi = resourceDpi(sources.resources)) {
+        if (auto value = positiveNumber(*dpi)) {
+            return {*value / BaseDpi, "Xft.dpi " + shown(*dpi) + " in the resource database",
+                    std::move(unreadable)};
+        }
+        unreadable.push_back("Xft.dpi " + shown(*dpi) +
+                             " in the resource database is not a number above 0");
+    }
+    return {1, "", std::move(unreadable)};
 }
+
+double desktopScale(const ScaleSources& sources) { return readScale(sources).scale; }
 
 DesktopScaleWatcher::DesktopScaleWatcher(void* display) : display_(display) {
     Display* d = xDisplay(display_);
@@ -229,10 +270,10 @@ void DesktopScaleWatcher::readResources() {
 }
 
 bool DesktopScaleWatcher::update() {
-    const double old = scale_;
-    scale_ = desktopScale(
+    const double old = reading_.scale;
+    reading_ = readScale(
         {std::getenv("GDK_SCALE"), xsettings_, resources_ ? resources_->c_str() : nullptr});
-    return scale_ != old;
+    return reading_.scale != old;
 }
 
 bool DesktopScaleWatcher::handle(const SDL_Event& event) {

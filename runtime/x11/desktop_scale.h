@@ -1,11 +1,12 @@
-// The scale factor the desktop asks X11 programs to draw at, read where GTK and Qt
-// read it: GDK_SCALE, then the XSETTINGS manager, then Xft.dpi in the resource
-// database; and a watcher that follows it while the game runs.
+// The scale factor the desktop asks X11 programs to draw at, read as GTK 3 reads it:
+// GDK_SCALE, then the XSETTINGS manager, then Xft.dpi in the resource database; and a
+// watcher that follows it while the game runs.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 union SDL_Event;
 
@@ -16,6 +17,7 @@ namespace rt::x11 {
 struct XSettingsScale {
     std::optional<int> xftDpi;               // Xft/DPI, in 1024ths of a dot per inch
     std::optional<int> windowScalingFactor;  // Gdk/WindowScalingFactor
+    std::optional<int> unscaledDpi;          // Gdk/UnscaledDPI, in 1024ths of a dot per inch
     friend bool operator==(const XSettingsScale&, const XSettingsScale&) = default;
 };
 
@@ -30,9 +32,23 @@ struct ScaleSources {
     const char* resources = nullptr;          // the RESOURCE_MANAGER string
 };
 
-// The first of these that gives a positive factor: GDK_SCALE as a number; Xft/DPI
-// over 96 dpi; Gdk/WindowScalingFactor; Xft.dpi from the resource database over
-// 96 dpi. 1 when none does.
+// The scale the sources ask for, as GTK 3 takes it, and which of them said it.
+struct ScaleReading {
+    double scale = 1;
+    // The settings it comes from, as they are set: "GDK_SCALE=2", "XSETTINGS
+    // Gdk/WindowScalingFactor 2 and Xft/DPI 98304", "Xft.dpi 144 in the resource
+    // database"; empty when no source says.
+    std::string source;
+    // Settings passed over for not being a scale at all, each as it is set, with why.
+    std::vector<std::string> unreadable;
+};
+
+// The first source that gives a factor: GDK_SCALE, a number above 0; then the
+// XSETTINGS manager's Gdk/WindowScalingFactor (1 when it serves none) times the font
+// resolution, Gdk/UnscaledDPI or else Xft/DPI, over 96 dpi (GNOME serves all three and
+// the dpi scaled; Xfce the factor and the dpi unscaled); then Xft.dpi in the resource
+// database over 96 dpi. 1 when none does. The bounds are the window's to set.
+ScaleReading readScale(const ScaleSources& sources);
 double desktopScale(const ScaleSources& sources);
 
 // Follows the scale on a live X display. The display (a `Display*`, SDL's own
@@ -46,7 +62,8 @@ public:
     DesktopScaleWatcher(const DesktopScaleWatcher&) = delete;
     DesktopScaleWatcher& operator=(const DesktopScaleWatcher&) = delete;
 
-    double scale() const { return scale_; }
+    double scale() const { return reading_.scale; }
+    const ScaleReading& reading() const { return reading_; }
 
     // Takes every event the host sees; true when this one changed the scale.
     bool handle(const SDL_Event& event);
@@ -62,7 +79,7 @@ private:
     unsigned long selectionAtom_ = 0, settingsAtom_ = 0, managerAtom_ = 0;
     std::optional<XSettingsScale> xsettings_;
     std::optional<std::string> resources_;
-    double scale_ = 1;
+    ScaleReading reading_;
 };
 
 }  // namespace rt::x11

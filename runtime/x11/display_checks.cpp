@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -49,6 +50,28 @@ std::optional<Failure> checkDescriptorsLeft(int needed) {
                        " more can be opened",
                    "raise the limit before starting the game (ulimit -n 1024), or close other "
                    "programs' files"};
+}
+
+bool addressSpaceLeft(std::size_t bytes) {
+    void* probe =
+        mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (probe == MAP_FAILED) return false;
+    munmap(probe, bytes);
+    return true;
+}
+
+std::optional<Failure> checkAddressSpaceLeft() {
+    if (addressSpaceLeft(AddressSpaceToStart)) return std::nullopt;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const std::string which =
+        limit.rlim_cur == RLIM_INFINITY
+            ? "the system has"
+            : "the limit of " + std::to_string(limit.rlim_cur >> 10) + " KB (ulimit -v) leaves";
+    return Failure{"out of memory: " + which + " less than the " +
+                       std::to_string(AddressSpaceToStart >> 20) +
+                       " MB more the game needs to start",
+                   "free some memory, or raise the game's limit on it (ulimit -v)"};
 }
 
 }  // namespace rt::x11

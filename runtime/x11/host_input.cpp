@@ -86,7 +86,9 @@ void HostInput::handleWindowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            midend_.minimisedChanged(false);
+            if (const auto frame = midend_.minimisedChanged(false); frame && reshape_) {
+                reshape_(*frame);
+            }
             break;
         case SDL_WINDOWEVENT_CLOSE:
             midend_.closeRequested();

@@ -40,21 +40,25 @@ std::vector<long> cardinals(Display* d, Window root, const char* name) {
 
 std::optional<PixelRect> centringArea(std::span<const Monitor> monitors,
                                       std::optional<PixelRect> workArea) {
-    const Monitor* chosen = nullptr;
+    const rt::Monitors found = monitorsIn({}, monitors, workArea);
+    if (found.areas.empty()) return std::nullopt;
+    return found.areas[found.primary];
+}
+
+rt::Monitors monitorsIn(const PixelRect& screen, std::span<const Monitor> monitors,
+                        std::optional<PixelRect> workArea) {
+    rt::Monitors found{screen, {}, 0};
+    bool primaryFound = false;
     for (const Monitor& m : monitors) {
         if (m.area.empty()) continue;
-        if (!chosen) chosen = &m;
-        if (m.primary) {
-            chosen = &m;
-            break;
+        if (m.primary && !primaryFound) {
+            found.primary = found.areas.size();
+            primaryFound = true;
         }
+        const PixelRect cut = workArea ? intersect(m.area, *workArea) : PixelRect{};
+        found.areas.push_back(cut.empty() ? m.area : cut);
     }
-    if (!chosen) return std::nullopt;
-    if (workArea) {
-        const PixelRect cut = intersect(chosen->area, *workArea);
-        if (!cut.empty()) return cut;
-    }
-    return chosen->area;
+    return found;
 }
 
 std::optional<PixelRect> currentWorkArea(std::span<const long> workAreas,
@@ -70,9 +74,10 @@ std::optional<PixelRect> currentWorkArea(std::span<const long> workAreas,
     return area;
 }
 
-std::optional<PixelRect> primaryMonitorArea(void* display) {
-    Display* d = static_cast<Display*>(display);
-    if (!d) return std::nullopt;
+namespace {
+
+// RandR 1.5's monitors; nothing when the server lacks it.
+std::optional<std::vector<Monitor>> randrMonitors(Display* d) {
     // Asked of the server first: libXrandr keeps a little memory for good on a display
     // that lacks the extension.
     int opcode = 0, eventBase = 0, errorBase = 0, major = 0, minor = 0;
@@ -80,22 +85,46 @@ std::optional<PixelRect> primaryMonitorArea(void* display) {
         !XRRQueryVersion(d, &major, &minor) || major < 1 || (major == 1 && minor < 5)) {
         return std::nullopt;
     }
-    const Window root = DefaultRootWindow(d);
     int count = 0;
-    XRRMonitorInfo* listed = XRRGetMonitors(d, root, True, &count);
+    XRRMonitorInfo* listed = XRRGetMonitors(d, DefaultRootWindow(d), True, &count);
     std::vector<Monitor> monitors;
     for (int i = 0; listed && i < count; ++i) {
         const XRRMonitorInfo& m = listed[i];
         monitors.push_back({{m.x, m.y, m.width, m.height}, m.primary != 0});
     }
     if (listed) XRRFreeMonitors(listed);
+    return monitors;
+}
 
+std::optional<PixelRect> workArea(Display* d) {
+    const Window root = DefaultRootWindow(d);
     const std::vector<long> workAreas = cardinals(d, root, "_NET_WORKAREA");
     const std::vector<long> desktop = cardinals(d, root, "_NET_CURRENT_DESKTOP");
-    return centringArea(
-        monitors,
-        currentWorkArea(workAreas,
-                        desktop.empty() ? std::nullopt : std::optional<long>(desktop.front())));
+    return currentWorkArea(workAreas,
+                           desktop.empty() ? std::nullopt : std::optional<long>(desktop.front()));
+}
+
+}  // namespace
+
+std::optional<PixelRect> primaryMonitorArea(void* display) {
+    Display* d = static_cast<Display*>(display);
+    if (!d) return std::nullopt;
+    const std::optional<std::vector<Monitor>> monitors = randrMonitors(d);
+    if (!monitors) return std::nullopt;
+    return centringArea(*monitors, workArea(d));
+}
+
+rt::Monitors readMonitors(void* display) {
+    Display* d = static_cast<Display*>(display);
+    // The root's size as the server has it now: Xlib's own copy lags a change of it.
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(d, DefaultRootWindow(d), &root, &x, &y, &width, &height, &border, &depth);
+    const PixelRect screen{0, 0, static_cast<int>(width), static_cast<int>(height)};
+    std::vector<Monitor> monitors = randrMonitors(d).value_or(std::vector<Monitor>{});
+    if (monitors.empty()) monitors.push_back({screen, true});
+    return monitorsIn(screen, monitors, workArea(d));
 }
 
 }  // namespace rt::x11

@@ -1,10 +1,13 @@
-// Where on an X screen the window starts: the primary monitor as RandR 1.5 lists
-// monitors, less what the window manager keeps for its panels.
+// The monitors of an X screen as RandR 1.5 lists them, each less what the window
+// manager keeps for its panels: where the window starts (the primary one), and where it
+// is kept in reach.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "runtime/monitors.h"
 #include "runtime/pixel_geometry.h"
 
 namespace rt::x11 {
@@ -25,8 +28,17 @@ std::optional<PixelRect> centringArea(std::span<const Monitor> monitors,
 std::optional<PixelRect> currentWorkArea(std::span<const long> workAreas,
                                          std::optional<long> currentDesktop);
 
+// Every monitor with an area, each cut to `workArea` where the two overlap; the primary
+// one is the first marked so, else the first.
+rt::Monitors monitorsIn(const PixelRect& screen, std::span<const Monitor> monitors,
+                        std::optional<PixelRect> workArea);
+
 // The area to centre the window in on this display (a `Display*`) and its default
 // screen. Nothing when the server has no RandR 1.5 or lists no monitor.
 std::optional<PixelRect> primaryMonitorArea(void* display);
+
+// The default screen's monitors on this display: RandR 1.5's, else the whole screen as
+// one, each less the current desktop's work area.
+rt::Monitors readMonitors(void* display);
 
 }  // namespace rt::x11

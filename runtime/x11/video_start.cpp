@@ -4,16 +4,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <locale.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
+#include "runtime/x11/display_checks.h"
 #include "runtime/x11/video_driver.h"
 
 namespace rt::x11 {
@@ -44,31 +46,41 @@ private:
 
 // Work done on a thread of its own until it is joined, in a C locale of the thread's
 // own: SDL sets the program's locale to the user's for a moment while it starts. Where
-// no thread can be made, the work is done at the join.
+// no thread can be made, the work is done at the join. What the work throws (out of
+// memory) is thrown by the join, on the starting thread.
 class Alongside {
 public:
     explicit Alongside(const std::function<void()>& work) : work_(work) {
-        if (!work_) return;
+        if (!work_ || !addressSpaceLeft(AddressSpaceForAThread)) return;
         try {
             thread_ = std::thread([this] { inCLocale(); });
         } catch (const std::system_error&) {
         }
     }
     ~Alongside() {
+        if (thread_.joinable()) thread_.join();
+    }
+    Alongside(const Alongside&) = delete;
+    Alongside& operator=(const Alongside&) = delete;
+
+    void join() {
         if (thread_.joinable()) {
             thread_.join();
         } else if (work_) {
             work_();
         }
+        if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
     }
-    Alongside(const Alongside&) = delete;
-    Alongside& operator=(const Alongside&) = delete;
 
 private:
     void inCLocale() {
         const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
         const locale_t before = c ? uselocale(c) : locale_t{};
-        work_();
+        try {
+            work_();
+        } catch (...) {
+            thrown_ = std::current_exception();
+        }
         if (c) {
             uselocale(before);
             freelocale(c);
@@ -77,6 +89,7 @@ private:
 
     const std::function<void()>& work_;
     std::thread thread_;
+    std::exception_ptr thrown_;
 };
 
 }  // namespace
@@ -108,6 +121,8 @@ std::optional<Failure> VideoSession::open(const std::function<void()>& alongside
         ScopedEnvironment noSessionBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         Alongside work(alongside);
         initialised = SDL_Init(SDL_INIT_VIDEO);
+        sdl_ = initialised == 0;
+        work.join();
     }
     if (initialised != 0) {
         const std::string why = SDL_GetError();
@@ -120,7 +135,6 @@ std::optional<Failure> VideoSession::open(const std::function<void()>& alongside
             "start the game inside the desktop session that DISPLAY names, or set "
             "DISPLAY to a running X server"};
     }
-    sdl_ = true;
     if (choice.noWindow) {
         std::fprintf(stderr,
                      "kelvoru: SDL_VIDEODRIVER=%s: the game runs with no window to see; unset "

@@ -8,9 +8,12 @@
 #                    XWayland; the pointer and the screen a person has are the outer
 #                    Xvfb's, which shows the composed output 1:1
 #   kwin-wayland     KDE's kwin_wayland, nested in the same way
+#   xfwm4            Xfce's xfwm4 managing an Xvfb, with Xfce's own settings daemon
+#                    (xfsettingsd, set through xfconf as Xfce's settings dialogs set it)
 #
 # At a scale other than 1 the compositor's monitor has that scale, and the scale reaches
-# the game as E2E_SCALE_FROM says (GNOME: XSETTINGS, as gnome-settings-daemon serves it).
+# the game as E2E_SCALE_FROM says (GNOME: XSETTINGS, as gnome-settings-daemon serves it;
+# Xfce: xfconf, its window scaling, which xfsettingsd serves).
 # Each compositor has a private XDG_RUNTIME_DIR and D-Bus session.
 
 # A compositor's start is slower than a bare server's, and slower still on a loaded machine.
@@ -21,6 +24,7 @@ DESKTOP_START_SECONDS=30
 # $E2E_TMP/NAME.log. The bus is started here rather than by dbus-run-session so that both
 # processes are known and stopped: COMMAND first, then its bus. Sets DESKTOP_PID.
 DESKTOP_PID=""
+DESKTOP_BUS=""  # the session bus's address
 start_in_session() {
     local name=$1
     shift
@@ -31,7 +35,8 @@ start_in_session() {
         >"$E2E_TMP/bus.log" 2>&1 &
     E2E_PIDS+=("$!")
     wait_until 10 grep -q '^unix:' "$E2E_TMP/bus" || fail "no session bus: $(cat "$E2E_TMP/bus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus") "$@" >"$E2E_TMP/$name.log" 2>&1 &
+    DESKTOP_BUS=$(head -n1 "$E2E_TMP/bus")
+    DBUS_SESSION_BUS_ADDRESS=$DESKTOP_BUS "$@" >"$E2E_TMP/$name.log" 2>&1 &
     DESKTOP_PID=$!
     E2E_PIDS+=("$DESKTOP_PID")
 }
@@ -137,8 +142,37 @@ start_kwin_wayland() {
     wait_until 10 wm_named KWin || fail "kwin does not manage its XWayland"
 }
 
+# xfconf_set PROPERTY VALUE: an integer of Xfce's xsettings channel, set on the desktop's bus.
+xfconf_set() {
+    DBUS_SESSION_BUS_ADDRESS=$DESKTOP_BUS xfconf-query -c xsettings -p "$1" -n -t int -s "$2" ||
+        fail "xfconf did not take $1 $2"
+}
+
+# xfwm4 with xfsettingsd on its session bus, its settings kept in a private xfconf
+# store: the window scaling (Gdk/WindowScalingFactor) is set through xfconf first, as
+# Xfce's appearance dialog sets it, and xfsettingsd serves it with the dpi unscaled.
+start_xfwm4() {
+    need_tools xfwm4 xfsettingsd xfconf-query dump_xsettings
+    start_x_server
+    export XDG_CONFIG_HOME=$E2E_TMP/config
+    mkdir -p "$XDG_CONFIG_HOME"
+    start_in_session xfwm4 xfwm4 --compositor=off
+    wait_until $DESKTOP_START_SECONDS wm_named Xfwm4 || fail "xfwm4 did not start: $(cat "$E2E_TMP/xfwm4.log")"
+    # The resolution as the appearance dialog sets it (a fresh xfconf store has none, and
+    # xfsettingsd then serves no Xft/DPI at all).
+    xfconf_set /Xft/DPI 96
+    [ "$E2E_SCALE_FROM" != xfconf ] || xfconf_set /Gdk/WindowScalingFactor "$E2E_SCALE"
+    DBUS_SESSION_BUS_ADDRESS=$DESKTOP_BUS xfsettingsd --no-daemon >"$E2E_TMP/xfsettingsd.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_until 10 sh -c 'dump_xsettings | grep -q "^Xft/DPI "' ||
+        fail "xfsettingsd serves no settings: $(cat "$E2E_TMP/xfsettingsd.log")"
+    note "xfwm4 $(xfwm4 --version | sed -n 's/.*version \([0-9.]*\).*/\1/p' | head -n1) manages $DISPLAY;" \
+        "xfsettingsd serves $(dump_xsettings | grep -E '^(Xft/DPI|Gdk/WindowScalingFactor|Gdk/UnscaledDPI) ' | paste -sd' ')"
+}
+
 start_xvfb() {
     case $E2E_DESKTOP in
+        xfwm4) start_xfwm4 ;;
         mutter-x11) start_mutter_x11 ;;
         mutter-wayland) start_mutter_wayland ;;
         kwin-wayland) start_kwin_wayland ;;

@@ -11,9 +11,10 @@
 #                          96-dpi layout that a scenario clicks at or looks at is this
 #                          many times larger
 #   E2E_SCALE_FROM         how the desktop says so: xsettings (as GNOME does; the default),
-#                          xrdb (Xft.dpi in the resource database) or gdk-scale (GDK_SCALE)
-#   E2E_DESKTOP            xvfb (a bare server, the default), mutter-x11, mutter-wayland or
-#                          kwin-wayland (desktops_lib.sh)
+#                          xrdb (Xft.dpi in the resource database), gdk-scale (GDK_SCALE)
+#                          or xfconf (Xfce's window scaling, on E2E_DESKTOP xfwm4)
+#   E2E_DESKTOP            xvfb (a bare server, the default), mutter-x11, mutter-wayland,
+#                          kwin-wayland or xfwm4 (desktops_lib.sh)
 
 set -euo pipefail
 
@@ -139,16 +140,18 @@ set_desktop_scale() {
             export GDK_SCALE=$E2E_SCALE
             note "GDK_SCALE=$GDK_SCALE"
             ;;
+        xfconf) ;;  # set before the desktop's settings daemon starts (desktops_lib.sh)
         *) fail "no way \"$E2E_SCALE_FROM\" to set the scale" ;;
     esac
 }
 
 # xsettings_for_scale S: the settings gnome-settings-daemon serves at scale S: the font
-# resolution in 1024ths of a dot per inch and, at a whole scale, the window scale.
+# resolution in 1024ths of a dot per inch (the window scale in it) and, at a whole
+# scale, the window scale and the resolution without it.
 xsettings_for_scale() {
     awk -v s="$1" 'BEGIN {
         printf "Xft/DPI %d\n", 96 * 1024 * s + 0.5
-        if (s == int(s)) printf "Gdk/WindowScalingFactor %d\n", s
+        if (s == int(s)) printf "Gdk/WindowScalingFactor %d\nGdk/UnscaledDPI %d\n", s, 96 * 1024
     }'
 }
 

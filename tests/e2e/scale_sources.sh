@@ -51,7 +51,7 @@ check_case() {
 check_case "246 248"
 check_case "492 496" xrdb 'Xft.dpi: 192'
 check_case "369 372" xrdb 'Xft.dpi: 144'
-check_case "492 496" xsettings $'Xft/DPI 196608\nGdk/WindowScalingFactor 2'
+check_case "492 496" xsettings $'Xft/DPI 196608\nGdk/WindowScalingFactor 2\nGdk/UnscaledDPI 98304'
 check_case "369 372" xsettings 'Xft/DPI 147456'
 check_case "492 496" gdk-scale 2
 check_case "246 248" xrdb 'Xft.dpi: 192' gdk-scale 1

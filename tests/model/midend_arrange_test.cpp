@@ -132,10 +132,10 @@ TEST_F(ArrangeTest, AWindowWhollyOnItsMonitorStaysWhollyOnItAtANewScale) {
         SCOPED_TRACE(c.what);
         midend.arrange(on(1, TwoMonitors));
         midend.placed(c.from);
-        EXPECT_EQ(midend.arrange(on(c.scale)).window, c.window) << "the monitors as before";
+        EXPECT_EQ(midend.arrange(on(c.scale, TwoMonitors)).window, c.window);
     }
     host.damaged.clear();
-    midend.arrange(on(2));
+    midend.arrange(on(2, TwoMonitors));
     midend.afterEvents();
     EXPECT_EQ(host.damaged, (std::vector<PixelRect>{{0, 0, 492, 496}})) << "drawn whole";
 }
@@ -181,7 +181,7 @@ TEST_F(ArrangeTest, TheGamesOwnMovesKeepAGripOnAMonitor) {
 TEST_F(ArrangeTest, AWindowArrangedWhileMinimisedTakesItWhenItShowsAgain) {
     started(on(1, OneMonitor));
     midend.minimisedChanged(true);
-    const Arrangement a = midend.arrange(on(2));
+    const Arrangement a = midend.arrange(on(2, OneMonitor));
     EXPECT_EQ(a.window, std::nullopt);
     EXPECT_EQ(a.scale, (BoundedScale{2, ScaleLimit::None}));
     EXPECT_EQ(form.Left, 389 * 7.5f) << "the same place, in twips at the new scale";

@@ -125,7 +125,7 @@ TEST_F(DesktopDisplayTest, FollowsTheResourceDatabase) {
 
 TEST_F(DesktopDisplayTest, FollowsTheSettingsManagerAsItChangesGoesAndComes) {
     mergeResources("Xft.dpi: 144\n");
-    const std::string gnome2 = "Xft/DPI 196608\nGdk/WindowScalingFactor 2\n";
+    const std::string gnome2 = "Xft/DPI 196608\nGdk/WindowScalingFactor 2\nGdk/UnscaledDPI 98304\n";
     writeSettings(gnome2);
     std::unique_ptr<testx::Background> manager;
     startSettingsManager(manager);
@@ -143,7 +143,7 @@ TEST_F(DesktopDisplayTest, FollowsTheSettingsManagerAsItChangesGoesAndComes) {
     }));
     EXPECT_EQ(feed.changes, 0);
 
-    writeSettings("Xft/DPI 294912\nGdk/WindowScalingFactor 3\n");
+    writeSettings("Xft/DPI 294912\nGdk/WindowScalingFactor 3\nGdk/UnscaledDPI 98304\n");
     manager->signal(SIGHUP);
     EXPECT_TRUE(feed.untilScale(3));
 

@@ -79,6 +79,7 @@ Blob gnomeAtScale2(bool bigEndian) {
         .integer("Xft/DPI", 196608)
         .integer("Xft/Antialias", 1)
         .integer("Gdk/WindowScalingFactor", 2)
+        .integer("Gdk/UnscaledDPI", 98304)
         .string("Gtk/FontName", "Cantarell 11");
     return b;
 }
@@ -86,9 +87,10 @@ Blob gnomeAtScale2(bool bigEndian) {
 TEST(XSettingsBlob, ReadsTheScaleSettingsInEitherByteOrderAmongOthers) {
     for (bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "MSBFirst" : "LSBFirst");
-        EXPECT_EQ(readXSettings(gnomeAtScale2(bigEndian).bytes()), (XSettingsScale{196608, 2}));
+        EXPECT_EQ(readXSettings(gnomeAtScale2(bigEndian).bytes()),
+                  (XSettingsScale{196608, 2, 98304}));
         EXPECT_EQ(readXSettings(Blob(bigEndian).integer("Xft/DPI", -1).bytes()),
-                  (XSettingsScale{-1, std::nullopt}));
+                  (XSettingsScale{-1, std::nullopt, std::nullopt}));
         // Served as another type, a setting is not the one asked for.
         EXPECT_EQ(readXSettings(Blob(bigEndian)
                                     .string("Xft/DPI", "196608")
@@ -110,7 +112,7 @@ TEST(XSettingsBlob, ReadsAManagersBytesAsWritten) {
         5,   0,   0,   0,                      // last change
         0,   64,  2,   0,                      // 147456: 144 dpi
     };
-    EXPECT_EQ(readXSettings(blob), (XSettingsScale{147456, std::nullopt}));
+    EXPECT_EQ(readXSettings(blob), (XSettingsScale{147456, std::nullopt, std::nullopt}));
 }
 
 TEST(XSettingsBlob, GivesNothingForABlobCutShortOrMalformed) {
@@ -158,7 +160,7 @@ TEST(XSettingsBlob, AnyByteChangedReadsNoFurtherThanTheBlob) {
 }
 
 TEST(DesktopScale, TheFirstSourceWithAPositiveFactorCounts) {
-    const XSettingsScale gnome2{196608, 2};
+    const XSettingsScale gnome2{196608, 2, 98304};
     const struct Case {
         const char* gdkScale;
         std::optional<XSettingsScale> xsettings;
@@ -176,14 +178,14 @@ TEST(DesktopScale, TheFirstSourceWithAPositiveFactorCounts) {
         {"", gnome2, nullptr, 2},
         {"nan", gnome2, nullptr, 2},
         {"inf", gnome2, nullptr, 2},
-        // XSETTINGS: the dpi holds the scaling factor, not multiplied by it.
+        // XSETTINGS: the factor times the unscaled dpi where served, else times Xft/DPI.
         {nullptr, gnome2, "Xft.dpi: 96", 2},
-        {nullptr, XSettingsScale{147456, std::nullopt}, nullptr, 1.5},
-        {nullptr, XSettingsScale{120 * 1024, 3}, nullptr, 1.25},
-        {nullptr, XSettingsScale{0, 3}, nullptr, 3},
-        {nullptr, XSettingsScale{-1, 2}, nullptr, 2},
-        {nullptr, XSettingsScale{std::nullopt, 2}, "Xft.dpi: 144", 2},
-        {nullptr, XSettingsScale{std::nullopt, 0}, "Xft.dpi: 144", 1.5},
+        {nullptr, XSettingsScale{147456, std::nullopt, std::nullopt}, nullptr, 1.5},
+        {nullptr, XSettingsScale{120 * 1024, 3, std::nullopt}, nullptr, 3.75},
+        {nullptr, XSettingsScale{0, 3, std::nullopt}, nullptr, 3},
+        {nullptr, XSettingsScale{-1, 2, std::nullopt}, nullptr, 2},
+        {nullptr, XSettingsScale{std::nullopt, 2, std::nullopt}, "Xft.dpi: 144", 2},
+        {nullptr, XSettingsScale{std::nullopt, 0, std::nullopt}, "Xft.dpi: 144", 1.5},
         {nullptr, XSettingsScale{}, "Xft.dpi: 144", 1.5},
         // The resource database as Xlib reads it: classes, wildcards, the last of two.
         {nullptr, std::nullopt, "Xft.antialias: 1\nXft.dpi:\t192\n", 2},
@@ -201,6 +203,89 @@ TEST(DesktopScale, TheFirstSourceWithAPositiveFactorCounts) {
         SCOPED_TRACE(std::string("GDK_SCALE ") + (c.gdkScale ? c.gdkScale : "(unset)") +
                      ", resources " + (c.resources ? c.resources : "(none)"));
         EXPECT_DOUBLE_EQ(rt::x11::desktopScale({c.gdkScale, c.xsettings, c.resources}), c.expected);
+    }
+}
+
+// What each desktop's own settings daemon serves, as measured: GNOME's
+// gsd-xsettings (the dpi scaled, the unscaled dpi beside it), Xfce's xfsettingsd (the
+// dpi the user set and the window scale), KDE's Xft.dpi in the resource database. The
+// scale is then bounded by the window (at least 1): dpi under 96 asks for less here.
+TEST(DesktopScale, AsGtkReadsEachDesktopsDaemon) {
+    const struct Case {
+        const char* desktop;
+        std::optional<XSettingsScale> xsettings;
+        const char* resources;
+        double expected;
+    } cases[] = {
+        {"GNOME at 100 %", XSettingsScale{98304, 1, 98304}, nullptr, 1},
+        {"GNOME at 200 %", XSettingsScale{196608, 2, 98304}, nullptr, 2},
+        {"GNOME at 200 % with large text", XSettingsScale{245760, 2, 122880}, nullptr, 2.5},
+        {"Xfce, window scaling 1 at 96 dpi", XSettingsScale{98304, 1, std::nullopt}, nullptr, 1},
+        {"Xfce, window scaling 2 at 96 dpi", XSettingsScale{98304, 2, std::nullopt}, nullptr, 2},
+        {"Xfce, window scaling 1 at 120 dpi", XSettingsScale{122880, 1, std::nullopt}, nullptr,
+         1.25},
+        {"Xfce, window scaling 2 at 120 dpi", XSettingsScale{122880, 2, std::nullopt}, nullptr,
+         2.5},
+        {"Xfce, at 72 dpi", XSettingsScale{73728, 1, std::nullopt}, nullptr, 0.75},
+        {"KDE at 150 %", std::nullopt, "Xft.antialias: 1\nXft.dpi: 144\nXft.rgba: rgb\n", 1.5},
+        {"a factor with no dpi", XSettingsScale{std::nullopt, 2, std::nullopt}, "Xft.dpi: 192", 2},
+        {"Xft.dpi: 72", std::nullopt, "Xft.dpi: 72", 0.75},
+        {"Xft.dpi: 0.001", std::nullopt, "Xft.dpi: 0.001", 0.001 / 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        EXPECT_DOUBLE_EQ(rt::x11::desktopScale({nullptr, c.xsettings, c.resources}), c.expected);
+    }
+}
+
+// Which setting gave the scale, and those passed over, as a person would set them.
+TEST(DesktopScale, SaysWhichSettingGaveItAndWhichSaidNoScale) {
+    const struct Case {
+        const char* gdkScale;
+        std::optional<XSettingsScale> xsettings;
+        const char* resources;
+        const char* source;
+        std::vector<std::string> unreadable;
+    } cases[] = {
+        {"1e-9", std::nullopt, nullptr, "GDK_SCALE=1e-9", {}},
+        {nullptr,
+         XSettingsScale{196608, 2, 98304},
+         nullptr,
+         "XSETTINGS Gdk/WindowScalingFactor 2 and Gdk/UnscaledDPI 98304",
+         {}},
+        {nullptr,
+         XSettingsScale{98304, 100, std::nullopt},
+         nullptr,
+         "XSETTINGS Gdk/WindowScalingFactor 100 and Xft/DPI 98304",
+         {}},
+        {nullptr,
+         XSettingsScale{std::nullopt, 2, std::nullopt},
+         nullptr,
+         "XSETTINGS Gdk/WindowScalingFactor 2",
+         {}},
+        {nullptr,
+         XSettingsScale{-1, std::nullopt, 147456},
+         nullptr,
+         "XSETTINGS Gdk/UnscaledDPI 147456",
+         {}},
+        {"2x",
+         std::nullopt,
+         "Xft.dpi: 1e5",
+         "Xft.dpi 1e5 in the resource database",
+         {"GDK_SCALE=2x is not a number above 0"}},
+        {"",
+         std::nullopt,
+         "Xft.dpi: lots",
+         "",
+         {"GDK_SCALE=\"\" is not a number above 0",
+          "Xft.dpi lots in the resource database is not a number above 0"}},
+        {nullptr, std::nullopt, "Xft.hinting: 1", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const rt::x11::ScaleReading r = rt::x11::readScale({c.gdkScale, c.xsettings, c.resources});
+        EXPECT_EQ(r.source, c.source);
+        EXPECT_EQ(r.unreadable, c.unreadable);
     }
 }
 
