@@ -1,7 +1,6 @@
 // The web host's entry points: the functions the page's script calls, each with the
 // page's clock (performance.now()) in ms. One program runs per instance of the module;
 // the page starts it again in a new instance.
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -34,6 +33,7 @@ struct Running {
     std::unique_ptr<Midend> midend;
     // The window's text as the page last read it, its lines joined by line feeds.
     std::string screenText;
+    double pageRatio = 1;  // the page's device pixels per CSS pixel
 };
 
 Running* running = nullptr;
@@ -51,6 +51,22 @@ void tellHostChanges(Running& r) {
     if (r.host.takeMinimised()) r.midend->minimisedChanged(true);
 }
 
+// The page is the window's screen and its one monitor, `pageW` x `pageH` device pixels
+// at `ratio` device pixels per CSS pixel.
+Desktop pageDesktop(double ratio, int pageW, int pageH) {
+    const PixelRect page{0, 0, pageW, pageH};
+    Desktop d;
+    d.scale = ratio;
+    d.monitors = Monitors{page, {page}, 0};
+    return d;
+}
+
+void reshape(Running& r, const std::optional<PixelRect>& window) {
+    if (!window) return;
+    r.host.reshape(*window);
+    tellHostChanges(r);
+}
+
 }  // namespace
 
 }  // namespace rt::web
@@ -64,15 +80,10 @@ KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double nowMs, double scale, int 
     running = new Running;
     Running& r = at(nowMs);
     r.program = makeProgram(r.clock, r.shell);
-    r.midend =
-        std::make_unique<rt::Midend>(r.program->form(), r.host, rt::PixelGeometry::atScale(scale));
+    r.midend = std::make_unique<rt::Midend>(r.program->form(), r.host);
     r.midend->setFrameInterval(FrameMs);
-    const rt::PixelRect page{0, 0, pageW, pageH};
-    r.host.setPage(page, r.midend->geometry().scale());
-    r.host.resize(r.midend->windowRect());
-    page_resize(r.midend->windowRect().w, r.midend->windowRect().h);
-    r.host.placeAt(r.midend->startPlace(page));
-    r.host.takeMoved();
+    r.pageRatio = scale;
+    reshape(r, r.midend->arrange(pageDesktop(scale, pageW, pageH)).window);
     if (auto failed = r.midend->start(r.host.place())) {
         page_failed(failed->what.data(), failed->what.size(), failed->remedy.data(),
                     failed->remedy.size());
@@ -117,27 +128,21 @@ KELVORU_EXPORT(kelvoru_capture_lost) void kelvoru_capture_lost(double nowMs) {
 // The task bar's button showed the window again.
 KELVORU_EXPORT(kelvoru_restored) void kelvoru_restored(double nowMs) {
     Running& r = at(nowMs);
-    r.midend->minimisedChanged(false);
+    reshape(r, r.midend->minimisedChanged(false));
     r.midend->exposed();
 }
 
 // The page changed size, or its device pixels did (the browser's zoom, another
-// monitor): the window keeps its place in CSS pixels and is drawn again at the scale.
+// monitor): the page keeps the window's place in CSS pixels, and the midend arranges it
+// in the page at the new ratio.
 KELVORU_EXPORT(kelvoru_page_changed)
 void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH) {
     Running& r = at(nowMs);
-    const double before = r.midend->geometry().scale();
-    r.midend->setScale(scale);
-    const double after = r.midend->geometry().scale();
-    r.host.setPage({0, 0, pageW, pageH}, after);
-    const rt::PixelRect size = r.midend->windowRect();
-    r.host.resize(size);
-    if (after != before) page_resize(size.w, size.h);
-    const rt::PixelPoint was = r.host.place();
-    r.host.placeAt({static_cast<int>(std::lround(was.x * after / before)),
-                    static_cast<int>(std::lround(was.y * after / before))});
-    r.host.takeMoved();
-    r.midend->placed(r.host.place());
+    r.host.pixelsScaled(scale / r.pageRatio);
+    r.pageRatio = scale;
+    rt::Desktop desktop = pageDesktop(scale, pageW, pageH);
+    desktop.placedAt = r.host.place();
+    reshape(r, r.midend->arrange(desktop).window);
     r.midend->exposed();
 }
 

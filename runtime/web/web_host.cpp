@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "runtime/web/page_bounds.h"
 #include "runtime/web/page_imports.h"
 
 namespace rt::web {
@@ -44,20 +43,23 @@ void execute(const BorderCommand& c) {
 
 }  // namespace
 
-void WebHost::setPage(PixelRect page, double scale) {
-    page_ = page;
-    scale_ = scale;
+void WebHost::placeAt(PixelPoint topLeft) {
+    page_place(topLeft.x, topLeft.y);
+    if (topLeft != place_) moved_ = true;
+    place_ = topLeft;
 }
 
-void WebHost::placeAt(PixelPoint topLeft) {
-    const auto kept = [this](int cssPixels) {
-        return static_cast<int>(std::lround(cssPixels * scale_));
-    };
-    const PixelPoint to =
-        keptInPage(topLeft, size_.w, size_.h, page_, kept(KeptInPageWide), kept(KeptInPageHigh));
-    page_place(to.x, to.y);
-    if (to != place_) moved_ = true;
-    place_ = to;
+void WebHost::reshape(const PixelRect& window) {
+    if (window.w != size_.w || window.h != size_.h) {
+        size_ = {window.w, window.h};
+        page_resize(window.w, window.h);
+    }
+    placeAt({window.x, window.y});
+}
+
+void WebHost::pixelsScaled(double ratio) {
+    place_ = {static_cast<int>(std::lround(place_.x * ratio)),
+              static_cast<int>(std::lround(place_.y * ratio))};
 }
 
 std::optional<Failure> WebHost::checkPicture(const Picture& p) {

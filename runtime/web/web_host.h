@@ -10,14 +10,15 @@ namespace rt::web {
 
 class WebHost final : public rt::Host {
 public:
-    // The page's size in device pixels, and the scale of its device pixels.
-    void setPage(PixelRect page, double scale);
-    const PixelRect& page() const { return page_; }
     // Where the window is, as the page shows it.
     PixelPoint place() const { return place_; }
-    // Puts the window at `topLeft`, kept far enough in the page to be taken again.
+    // Puts the window at `topLeft` in the page.
     void placeAt(PixelPoint topLeft);
-    void resize(PixelRect size) { size_ = size; }
+    // Gives the window `window`'s size and place, each where it changed.
+    void reshape(const PixelRect& window);
+    // The page kept the window's place in CSS pixels while its device pixels changed
+    // `ratio` times: where the window is now, in them.
+    void pixelsScaled(double ratio);
     // What the host did since it was last asked, for the midend to be told.
     bool takeMoved() { return std::exchange(moved_, false); }
     bool takeMinimised() { return std::exchange(minimised_, false); }
@@ -33,9 +34,7 @@ public:
     void draw(const DrawList& list, std::span<const PixelRect> damage) override;
 
 private:
-    PixelRect page_;
-    double scale_ = 1;
-    PixelRect size_;
+    PixelSize size_;
     PixelPoint place_;
     bool moved_ = false;
     bool minimised_ = false;
