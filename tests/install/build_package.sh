@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian source and binary packages from debian/, as the release does,
-# from a copy of the source tree's files (tracked and untracked, not ignored: no
-# build folder), and unpacks the binary package into a scratch root, as dpkg would lay
-# it out, for the checks that follow.
+# Builds the Debian source and binary packages from debian/, as the release does but on
+# this machine rather than in a clean chroot (the quicker path, for the checks that
+# follow), from a copy of the source tree's files (tracked and untracked, not ignored:
+# no build folder), and unpacks the binary package into a scratch root, as dpkg would
+# lay it out.
 #   build_package.sh SOURCE_DIR PACKAGE_DIR
 set -euo pipefail
 source_dir=$1
