@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -148,15 +149,30 @@ TEST(XSettingsBlob, GivesNothingForABlobCutShortOrMalformed) {
     EXPECT_EQ(readXSettings(longString), std::nullopt);
 }
 
+// Whatever one byte says, the reading depends on the blob's bytes alone: the same blob
+// followed by other bytes reads the same (a read past its end would see them; the
+// sanitizer build sees it too).
 TEST(XSettingsBlob, AnyByteChangedReadsNoFurtherThanTheBlob) {
     const std::vector<unsigned char> whole = gnomeAtScale2(true).bytes();
+    int read = 0;
     for (std::size_t at = 0; at < whole.size(); ++at) {
         for (unsigned char value : {0x00, 0x01, 0x7f, 0x80, 0xff}) {
             std::vector<unsigned char> changed = whole;
             changed[at] = value;
-            readXSettings(changed);
+            const auto alone = readXSettings(changed);
+            std::vector<unsigned char> followed = changed;
+            for (unsigned char after : {0x00, 0xff}) {
+                followed.resize(changed.size());
+                followed.insert(followed.end(), 256, after);
+                EXPECT_EQ(readXSettings(std::span(followed).first(changed.size())), alone)
+                    << "byte " << at << " as " << int(value) << ", followed by " << int(after);
+            }
+            read += alone.has_value();
         }
     }
+    // Both ways out are taken: changes that still read, and changes that read as nothing.
+    EXPECT_GT(read, 0);
+    EXPECT_LT(read, static_cast<int>(whole.size() * 5));
 }
 
 TEST(DesktopScale, TheFirstSourceWithAPositiveFactorCounts) {
