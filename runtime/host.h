@@ -97,8 +97,6 @@ public:
 
     // The window's size in pixels.
     PixelRect windowRect() const;
-    // Where a window of this size first shows without monitors: centred on `screen`.
-    PixelPoint startPlace(const PixelRect& screen) const;
 
     // The desktop as the host reads it, at the start and whenever its scale or its
     // monitors change: the window's scale, size and place. Where nothing has put the

@@ -64,11 +64,6 @@ Midend::Midend(Form& form, Host& host, PixelGeometry geometry)
 
 PixelRect Midend::windowRect() const { return geometry_.rect(0, 0, form_.Width, form_.Height); }
 
-PixelPoint Midend::startPlace(const PixelRect& screen) const {
-    const PixelRect size = windowRect();
-    return rt::startPlace(screen, size.w, size.h);
-}
-
 void Midend::setScale(double scale) {
     const PixelGeometry next = PixelGeometry::atScale(scale);
     if (next.twipsPerPixel == geometry_.twipsPerPixel) return;

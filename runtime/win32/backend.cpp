@@ -8,6 +8,7 @@
 
 #include "runtime/form.h"
 #include "runtime/host.h"
+#include "runtime/win32/display_monitors.h"
 #include "runtime/win32/dpi.h"
 #include "runtime/win32/font_cache.h"
 #include "runtime/win32/gdi_painter.h"
@@ -219,16 +220,18 @@ std::optional<Failure> Backend::State::start(rt::Form& f, int showCommand) {
         return Failure{lastError("cannot register the window class"), "restart Windows"};
     }
 
-    // Centred in the primary monitor's work area, at the scale of the DPI there. The
-    // executable's manifest makes the process per-monitor DPI aware: the system draws
-    // nothing of the window stretched, and says when its monitor's DPI changes.
-    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const PixelRect screen{work.left, work.top, work.right - work.left, work.bottom - work.top};
-    const UINT dpi = dpiAt({screen.x + screen.w / 2, screen.y + screen.h / 2});
-    midend = std::make_unique<rt::Midend>(f, *this, PixelGeometry::atScale(scaleOfDpi(dpi)));
-    const PixelRect size = midend->windowRect();
-    const PixelPoint place = midend->startPlace(screen);
+    // Where and how large the midend starts the window: centred in the primary monitor's
+    // work area, at the scale of the DPI there. The executable's manifest makes the
+    // process per-monitor DPI aware: the system draws nothing of the window stretched,
+    // and says when its monitor's DPI changes.
+    rt::Desktop desktop;
+    desktop.monitors = displayMonitors();
+    const PixelRect primary = desktop.monitors->primaryArea();
+    desktop.scale = scaleOfDpi(dpiAt({primary.x + primary.w / 2, primary.y + primary.h / 2}));
+    midend = std::make_unique<rt::Midend>(f, *this);
+    const PixelRect frame = midend->arrange(desktop).window.value_or(midend->windowRect());
+    const PixelRect size{0, 0, frame.w, frame.h};
+    const PixelPoint place{frame.x, frame.y};
 
     fitCanvas(size);
     if (!canvas)

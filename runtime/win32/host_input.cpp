@@ -27,20 +27,19 @@ void HostInput::release(int button, const Message& m) {
     midend_.release(button, shiftOf(m), pointerAt(m));
 }
 
-// The scale first, so that the size asked for is the midend's at the new scale and the
-// true place is taken in twips at that scale.
 void HostInput::dpiChanged(const Message& m) {
     const auto* suggested = reinterpret_cast<const RECT*>(m.lParam);
     const UINT dpi = LOWORD(m.wParam);
     if (!suggested || dpi == 0) return;
-    midend_.setScale(scaleOfDpi(dpi));
-    if (m.iconic) {
-        // Restoring gives the window back the size it had (Wine takes it from the X
-        // window), whatever was asked for meanwhile: the new one is asked for after.
-        resizeOnRestore_ = true;
-        return;
-    }
-    midend_.placed(window_.resize({suggested->left, suggested->top}, midend_.windowRect()));
+    rt::Desktop desktop;
+    desktop.scale = scaleOfDpi(dpi);
+    if (!m.iconic) desktop.placedAt = rt::PixelPoint{suggested->left, suggested->top};
+    reshape(midend_.arrange(desktop).window);
+}
+
+void HostInput::reshape(const std::optional<rt::PixelRect>& window) {
+    if (!window) return;
+    midend_.placed(window_.resize({window->x, window->y}, {0, 0, window->w, window->h}));
 }
 
 Handled HostInput::handle(const Message& m) {
@@ -81,11 +80,7 @@ Handled HostInput::handle(const Message& m) {
             if (m.wParam == SIZE_MINIMIZED) {
                 midend_.minimisedChanged(true);
             } else if (m.wParam == SIZE_RESTORED || m.wParam == SIZE_MAXIMIZED) {
-                midend_.minimisedChanged(false);
-                if (resizeOnRestore_) {
-                    resizeOnRestore_ = false;
-                    midend_.placed(window_.resize(midend_.truePlace(), midend_.windowRect()));
-                }
+                reshape(midend_.minimisedChanged(false));
             } else {
                 return {};
             }

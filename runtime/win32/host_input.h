@@ -11,10 +11,11 @@
 //   also when the system refused, clamped or made the move.
 // - A minimised window's reported place (-32000 on Windows) is never taken.
 // - WM_CAPTURECHANGED with a button held: the capture was taken away.
-// - WM_DPICHANGED (the window is on a monitor of another DPI now): the window's size
-//   is the midend's at the new scale, its place the system's suggested one, and the
-//   place it has after that is the true one. A minimised window takes the new size
-//   when it is restored, where it comes back.
+// - WM_DPICHANGED (the window is on a monitor of another DPI now): the midend arranges
+//   the window at the new scale from the system's suggested place, with no monitors of
+//   its own (the system moves windows off a monitor that goes), and the place it has
+//   after that is the true one. A minimised window's suggestion (-32000) is none: the
+//   midend has it take its new size when it is restored, where it comes back.
 // - WM_SYSCOLORCHANGE, WM_SETTINGCHANGE: the system's colours or settings may be other
 //   ones now, and the whole window is drawn again in them.
 #pragma once
@@ -65,11 +66,11 @@ private:
     void press(int button, const Message& m);
     void release(int button, const Message& m);
     void dpiChanged(const Message& m);
+    // Gives the window a size and place the midend asked for.
+    void reshape(const std::optional<rt::PixelRect>& window);
 
     rt::Midend& midend_;
     ResizableWindow& window_;
-    // The scale changed while the window was minimised.
-    bool resizeOnRestore_ = false;
 };
 
 }  // namespace rt::win32
