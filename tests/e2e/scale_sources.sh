@@ -3,7 +3,8 @@
 # resource database's Xft.dpi, XSETTINGS as gnome-settings-daemon serves them, and
 # GDK_SCALE, which overrides both; XSETTINGS come before the resource database. At each
 # the window has the scaled size, centred, and its close button (at its scaled place)
-# ends the game.
+# ends the game. A scale below 1 or too large for the screen is bounded, and said in one
+# line on standard error.
 SCREEN_W=${SCREEN_W:-2560} SCREEN_H=${SCREEN_H:-1600}
 source "$(dirname "$0")/lib.sh"
 need_tools xrdb xsettingsd
@@ -56,3 +57,23 @@ check_case "369 372" xsettings 'Xft/DPI 147456'
 check_case "492 496" gdk-scale 2
 check_case "246 248" xrdb 'Xft.dpi: 192' gdk-scale 1
 check_case "246 248" xrdb 'Xft.dpi: 192' xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 1'
+# Xfce's window scaling: the factor times the dpi it serves unscaled.
+check_case "492 496" xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 2'
+
+# expect_one_note PATTERN: the game said one line on standard error, matching PATTERN.
+expect_one_note() {
+    [ "$(wc -l <"$E2E_TMP/game.log")" = 1 ] && grep -q "$1" "$E2E_TMP/game.log" ||
+        fail "the game said: $(cat "$E2E_TMP/game.log")"
+    note "said: $(cat "$E2E_TMP/game.log")"
+}
+# Out of bounds: at most the largest whole scale that fits 2560 x 1600, at least 1.
+check_case "1476 1488" xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 100'
+expect_one_note 'Gdk/WindowScalingFactor 100 .*scale 6$'
+check_case "1476 1488" xrdb 'Xft.dpi: 1e5'
+expect_one_note 'Xft.dpi 1e5 .*scale 6$'
+check_case "246 248" gdk-scale 1e-9
+expect_one_note 'GDK_SCALE=1e-9 .*scale 1$'
+check_case "246 248" xrdb 'Xft.dpi: 0.001'
+expect_one_note 'Xft.dpi 0.001 .*scale 1$'
+check_case "246 248" xrdb 'Xft.dpi: 72'
+expect_one_note 'Xft.dpi 72 .*scale 1$'
