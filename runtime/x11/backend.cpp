@@ -12,13 +12,13 @@
 
 #include "runtime/form.h"
 #include "runtime/host.h"
-#include "runtime/sdl/font_cache.h"
-#include "runtime/sdl/font_choice.h"
-#include "runtime/sdl/painter.h"
-#include "runtime/sdl/picture_cache.h"
-#include "runtime/sdl/resources_check.h"
-#include "runtime/sdl/sdl_handles.h"
-#include "runtime/sdl/text_renderer.h"
+#include "runtime/x11/raster/font_cache.h"
+#include "runtime/x11/raster/font_choice.h"
+#include "runtime/x11/raster/painter.h"
+#include "runtime/x11/raster/picture_cache.h"
+#include "runtime/x11/raster/resources_check.h"
+#include "runtime/x11/raster/sdl_handles.h"
+#include "runtime/x11/raster/text_renderer.h"
 #include "runtime/x11/desktop_probe.h"
 #include "runtime/x11/desktop_scale.h"
 #include "runtime/x11/display_checks.h"
@@ -53,14 +53,14 @@ std::string remedyFor(const std::string& why, bool smallerHelps) {
 // renderer, the renderer before the window, and SDL itself last.
 struct Backend::State final : rt::Host {
     VideoSession video;
-    sdl::FontChooser fontChooser;
-    sdl::FontCache fonts;
-    sdl::WindowPtr window;
+    raster::FontChooser fontChooser;
+    raster::FontCache fonts;
+    raster::WindowPtr window;
     std::unique_ptr<X11Window> x11;  // holds the frame the renderer draws into
-    sdl::RendererPtr renderer;
-    std::unique_ptr<sdl::PictureCache> pictures;
-    std::unique_ptr<sdl::TextRenderer> text;
-    std::unique_ptr<sdl::Painter> painter;
+    raster::RendererPtr renderer;
+    std::unique_ptr<raster::PictureCache> pictures;
+    std::unique_ptr<raster::TextRenderer> text;
+    std::unique_ptr<raster::Painter> painter;
     std::unique_ptr<rt::Midend> midend;
     std::unique_ptr<HostInput> input;
     std::unique_ptr<DesktopScaleWatcher> desktopScale;
@@ -94,11 +94,11 @@ struct Backend::State final : rt::Host {
     }
 
     std::optional<Failure> checkPicture(const rt::Picture& p) override {
-        return sdl::checkPicture(*pictures, p);
+        return raster::checkPicture(*pictures, p);
     }
     std::optional<Failure> checkText(const rt::Font& font, int sizePixels,
                                      const std::string& caption) override {
-        return sdl::checkText(fontChooser, fonts, font, sizePixels, caption);
+        return raster::checkText(fontChooser, fonts, font, sizePixels, caption);
     }
     void setIcon(const rt::Picture& icon) override {
         if (SDL_Surface* surface = pictures->surface(icon))
@@ -259,16 +259,16 @@ std::optional<Failure> Backend::State::makeRenderer() {
 // after the old ones have gone.
 void Backend::State::makeDrawing() {
     SDL_Surface* drawn = x11->frame() ? x11->frame() : SDL_GetWindowSurface(window.get());
-    pictures = std::make_unique<sdl::PictureCache>(
+    pictures = std::make_unique<raster::PictureCache>(
         renderer.get(), drawn ? drawn->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888});
-    text = std::make_unique<sdl::TextRenderer>(renderer.get(), fontChooser, fonts);
-    painter = std::make_unique<sdl::Painter>(renderer.get(), *pictures, *text);
+    text = std::make_unique<raster::TextRenderer>(renderer.get(), fontChooser, fonts);
+    painter = std::make_unique<raster::Painter>(renderer.get(), *pictures, *text);
 }
 
 std::optional<Failure> Backend::State::start(rt::Form& f) {
     PixelPoint place;
     if (auto failed = openWindow(f, place)) return failed;
-    if (auto failed = sdl::checkFontconfig(fontChooser)) return failed;
+    if (auto failed = raster::checkFontconfig(fontChooser)) return failed;
     makeDrawing();
     return midend->start(place);
 }

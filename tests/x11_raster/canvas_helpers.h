@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/appearance.h"
-#include "runtime/sdl/offscreen_canvas.h"
+#include "runtime/x11/raster/offscreen_canvas.h"
 #include "runtime/pixel_geometry.h"
 
 namespace testing_canvas {
@@ -43,13 +43,13 @@ inline bool near(rt::Color a, rt::Color b, int tolerance = 0) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-inline rt::PixelRect onCanvas(const rt::sdl::OffscreenCanvas& canvas,
+inline rt::PixelRect onCanvas(const rt::x11::raster::OffscreenCanvas& canvas,
                                    const rt::PixelRect& area) {
     return rt::intersect(area, {0, 0, canvas.width(), canvas.height()});
 }
 
 // The smallest rectangle holding every pixel of `area` (cut to the canvas) that matches.
-inline std::optional<rt::PixelRect> inkBox(const rt::sdl::OffscreenCanvas& canvas,
+inline std::optional<rt::PixelRect> inkBox(const rt::x11::raster::OffscreenCanvas& canvas,
                                                 rt::PixelRect area,
                                                 const std::function<bool(rt::Color)>& matches) {
     area = onCanvas(canvas, area);
@@ -64,7 +64,7 @@ inline std::optional<rt::PixelRect> inkBox(const rt::sdl::OffscreenCanvas& canva
     return rt::PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-inline int count(const rt::sdl::OffscreenCanvas& canvas, rt::PixelRect area,
+inline int count(const rt::x11::raster::OffscreenCanvas& canvas, rt::PixelRect area,
                  const std::function<bool(rt::Color)>& matches) {
     area = onCanvas(canvas, area);
     int n = 0;

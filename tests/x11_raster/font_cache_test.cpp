@@ -1,5 +1,5 @@
 // One open font file serves every size and underline of its face.
-#include "runtime/sdl/font_cache.h"
+#include "runtime/x11/raster/font_cache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/sdl/font_choice.h"
+#include "runtime/x11/raster/font_choice.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ Drawn draw(TTF_Font* font, const char* text) {
 }
 
 TEST(FontCache, EachSizeAndUnderlineOfASharedFileDrawsAsAFontOpenedForItAlone) {
-    rt::sdl::FontChooser chooser;
+    rt::x11::raster::FontChooser chooser;
     const auto face = chooser.choose(rt::Font{"Tahoma", 9, true, false}, "Ваш ход");
     ASSERT_TRUE(face);
     ASSERT_EQ(TTF_Init(), 0);
@@ -43,13 +43,13 @@ TEST(FontCache, EachSizeAndUnderlineOfASharedFileDrawsAsAFontOpenedForItAlone) {
             int pixelSize;
             bool underline;
         } uses[] = {{12, false}, {29, true}, {19, false}, {12, false}, {12, true}, {29, false}};
-        rt::sdl::FontCache shared;
+        rt::x11::raster::FontCache shared;
         for (const Use& use : uses) {
             SCOPED_TRACE(::testing::Message()
                          << use.pixelSize << (use.underline ? " underlined" : ""));
             const Drawn viaShared =
                 draw(shared.open(*face, use.pixelSize, use.underline), "Ваш ход");
-            rt::sdl::FontCache alone;
+            rt::x11::raster::FontCache alone;
             const Drawn viaAlone = draw(alone.open(*face, use.pixelSize, use.underline), "Ваш ход");
             ASSERT_GT(viaAlone.w, 0);
             EXPECT_EQ(viaShared, viaAlone);

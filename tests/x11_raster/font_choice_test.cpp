@@ -1,15 +1,15 @@
-#include "runtime/sdl/font_choice.h"
+#include "runtime/x11/raster/font_choice.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
-#include "runtime/sdl/font_cache.h"
+#include "runtime/x11/raster/font_cache.h"
 
 namespace {
 
-using rt::sdl::FontChooser;
-using rt::sdl::FontFace;
+using rt::x11::raster::FontChooser;
+using rt::x11::raster::FontFace;
 
 rt::Font font(const char* name, bool bold) { return rt::Font{name, 9, bold, false}; }
 
@@ -53,13 +53,13 @@ TEST(FontChoice, CyrillicInAComicFaceFallsToASansThatHasIt) {
     EXPECT_NE(chosen->family, "Comic Neue") << "Comic Neue has no Cyrillic";
 
     ASSERT_EQ(TTF_Init(), 0);
-    rt::sdl::FontCache fonts;
+    rt::x11::raster::FontCache fonts;
     TTF_Font* ttf = fonts.open(*chosen, 19, true);
     ASSERT_NE(ttf, nullptr);
     for (char32_t c : std::u32string(U"Назад")) {
         EXPECT_TRUE(TTF_GlyphIsProvided32(ttf, c)) << std::hex << static_cast<unsigned>(c);
     }
-    fonts = rt::sdl::FontCache();
+    fonts = rt::x11::raster::FontCache();
     TTF_Quit();
 }
 
@@ -84,10 +84,10 @@ TEST(FontChoice, TextNoSubstituteCoversFindsNothing) {
 }
 
 TEST(FontChoice, SubstitutesAndTheirPackages) {
-    const auto families = rt::sdl::substituteFamilies("MS Serif");
+    const auto families = rt::x11::raster::substituteFamilies("MS Serif");
     EXPECT_EQ(families,
               (std::vector<std::string>{"Liberation Serif", "DejaVu Serif", "DejaVu Sans"}));
-    EXPECT_EQ(rt::sdl::packagesFor(families),
+    EXPECT_EQ(rt::x11::raster::packagesFor(families),
               (std::vector<std::string>{"fonts-liberation2", "fonts-dejavu-core"}));
 }
 

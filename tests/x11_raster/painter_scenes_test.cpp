@@ -11,12 +11,12 @@
 #include <memory>
 #include <sstream>
 
-#include "runtime/sdl/font_cache.h"
-#include "runtime/sdl/font_choice.h"
-#include "runtime/sdl/painter.h"
-#include "runtime/sdl/picture_cache.h"
-#include "runtime/sdl/resources_check.h"
-#include "runtime/sdl/text_renderer.h"
+#include "runtime/x11/raster/font_cache.h"
+#include "runtime/x11/raster/font_choice.h"
+#include "runtime/x11/raster/painter.h"
+#include "runtime/x11/raster/picture_cache.h"
+#include "runtime/x11/raster/resources_check.h"
+#include "runtime/x11/raster/text_renderer.h"
 #include "support/painter_scenes.h"
 
 namespace {
@@ -48,11 +48,11 @@ Surface drawScene(const PainterScene& scene) {
     SDL_FillRect(surface.get(), nullptr, 0);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
     {
-        rt::sdl::FontChooser chooser;
-        rt::sdl::FontCache fonts;
-        rt::sdl::PictureCache pictures(renderer, surface->format->format);
-        rt::sdl::TextRenderer text(renderer, chooser, fonts);
-        rt::sdl::Painter painter(renderer, pictures, text);
+        rt::x11::raster::FontChooser chooser;
+        rt::x11::raster::FontCache fonts;
+        rt::x11::raster::PictureCache pictures(renderer, surface->format->format);
+        rt::x11::raster::TextRenderer text(renderer, chooser, fonts);
+        rt::x11::raster::Painter painter(renderer, pictures, text);
         for (const testsupport::SceneDrawing& d : scene.drawings) painter.draw(d.list, d.damage);
         SDL_RenderPresent(renderer);
     }

@@ -53,9 +53,9 @@ protected:
         return rt::Picture("test.png", *pictureBytes.back());
     }
     static Rgba solid(Color c) { return {c.r, c.g, c.b}; }
-    rt::sdl::OffscreenCanvas& draw() {
+    rt::x11::raster::OffscreenCanvas& draw() {
         if (!canvas) {
-            canvas = std::make_unique<rt::sdl::OffscreenCanvas>(form);
+            canvas = std::make_unique<rt::x11::raster::OffscreenCanvas>(form);
             auto failed = canvas->open();
             EXPECT_FALSE(failed) << failed->what;
         }
@@ -68,7 +68,7 @@ protected:
     rt::Form form{"f", clock};
     testsupport::OwnedControls owned;
     std::vector<std::unique_ptr<std::vector<unsigned char>>> pictureBytes;
-    std::unique_ptr<rt::sdl::OffscreenCanvas> canvas;
+    std::unique_ptr<rt::x11::raster::OffscreenCanvas> canvas;
 };
 
 TEST_F(PainterTest, ABoxShowsItsPictureUnscaledFromTheInnerCornerInsideItsBorder) {

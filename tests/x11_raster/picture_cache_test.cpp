@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "canvas_helpers.h"
-#include "runtime/sdl/picture_cache.h"
+#include "runtime/x11/raster/picture_cache.h"
 #include "runtime/form.h"
 #include "support/owned_controls.h"
 
@@ -48,7 +48,7 @@ struct Scene {
     rt::Image* changing = nullptr;
 };
 
-std::vector<rt::Color> pixels(const rt::sdl::OffscreenCanvas& canvas) {
+std::vector<rt::Color> pixels(const rt::x11::raster::OffscreenCanvas& canvas) {
     std::vector<rt::Color> all;
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) all.push_back(canvas.pixel(x, y));
@@ -76,7 +76,7 @@ TEST_P(ResizedPictureTest, GrowingAndShrinkingMatchesAResizeAnew) {
     const rt::Picture picture("test.png", bytes);
     Scene kept(picture);
     kept.sizeTo(1, 1);
-    rt::sdl::OffscreenCanvas drawn(kept.form, c.scale);
+    rt::x11::raster::OffscreenCanvas drawn(kept.form, c.scale);
     auto failed = drawn.open();
     ASSERT_FALSE(failed) << failed->what;
 
@@ -90,7 +90,7 @@ TEST_P(ResizedPictureTest, GrowingAndShrinkingMatchesAResizeAnew) {
 
         Scene anew(picture);
         anew.sizeTo(s + 7, (s + 1) / 2);
-        rt::sdl::OffscreenCanvas reference(anew.form, c.scale);
+        rt::x11::raster::OffscreenCanvas reference(anew.form, c.scale);
         failed = reference.open();
         ASSERT_FALSE(failed) << failed->what;
         ASSERT_TRUE(pixels(drawn) == pixels(reference));
@@ -101,13 +101,13 @@ TEST_P(ResizedPictureTest, GrowingAndShrinkingMatchesAResizeAnew) {
 // with room to spare; past the sizes it keeps, a new size takes the texture of the size
 // drawn longest ago that has room for it, and a new texture only where none has.
 TEST(PictureCacheTest, NewSizesTakeTheTexturesOfOldOnesThatHaveRoom) {
-    rt::sdl::SurfacePtr target(
+    rt::x11::raster::SurfacePtr target(
         SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     ASSERT_TRUE(target);
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
         SDL_CreateSoftwareRenderer(target.get()), SDL_DestroyRenderer);
     ASSERT_TRUE(renderer);
-    rt::sdl::PictureCache cache(renderer.get(), SDL_PIXELFORMAT_ARGB8888);
+    rt::x11::raster::PictureCache cache(renderer.get(), SDL_PIXELFORMAT_ARGB8888);
     const std::vector<unsigned char> bytes = testing_canvas::png(8, 8, [](int x, int y) {
         return Rgba{static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(30 * y), 99};
     });

@@ -21,7 +21,7 @@ struct StartScreen {
     rt::ManualClock clock;
     NoCommands shell;
     kelvoru::frmKelvoru window{clock, shell, [] { return 0.0f; }};
-    rt::sdl::OffscreenCanvas canvas;
+    rt::x11::raster::OffscreenCanvas canvas;
 
     explicit StartScreen(double scale) : canvas(window.form(), scale) {
         auto failed = canvas.open();

@@ -7,9 +7,9 @@
 
 #include "assets/embedded_pictures.h"
 #include "canvas_helpers.h"
-#include "runtime/sdl/font_cache.h"
-#include "runtime/sdl/font_choice.h"
-#include "runtime/sdl/picture_cache.h"
+#include "runtime/x11/raster/font_cache.h"
+#include "runtime/x11/raster/font_choice.h"
+#include "runtime/x11/raster/picture_cache.h"
 #include "window/frmKelvoru.h"
 
 namespace {
@@ -40,21 +40,21 @@ protected:
         rt::ManualClock clock;
         NoCommands shell;
         kelvoru::frmKelvoru window{clock, shell, [] { return 0.0f; }};
-        rt::sdl::OffscreenCanvas canvas{window.form()};
+        rt::x11::raster::OffscreenCanvas canvas{window.form()};
     };
     static World* world;
 
     static kelvoru::frmKelvoru& w() { return world->window; }
-    static rt::sdl::OffscreenCanvas& canvas() { return world->canvas; }
+    static rt::x11::raster::OffscreenCanvas& canvas() { return world->canvas; }
     static Color at(int x, int y) { return canvas().pixel(x, y); }
     // Where a control lies on the window, in pixels.
     static PixelRect rectOf(const rt::Control& c) {
         const rt::Point o = w().form().origin(c);
         return rt::pixelRect(o.x, o.y, c.Width, c.Height);
     }
-    static rt::sdl::SurfacePtr decoded(const char* name) {
+    static rt::x11::raster::SurfacePtr decoded(const char* name) {
         const auto& file = assets::picture(name);
-        return rt::sdl::decodePicture(rt::Picture(name, {file.data, file.size}));
+        return rt::x11::raster::decodePicture(rt::Picture(name, {file.data, file.size}));
     }
     static Color pixelOf(SDL_Surface* s, int x, int y) {
         const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
@@ -225,7 +225,7 @@ TEST_F(StartScreenTest, BothScoresShowTheSameCentredZero) {
 }
 
 TEST_F(StartScreenTest, EveryCaptionHasAFontWithAllItsGlyphs) {
-    rt::sdl::FontCache fonts;
+    rt::x11::raster::FontCache fonts;
     std::vector<const rt::Label*> labels = {
         &w().lblVer,   &w().Url,      &w().Back, &w().From,   &w().Olm,
         &w().Tex,      &w().GameName, &w().cmd1, &w().Label1, &w().lblStatus,

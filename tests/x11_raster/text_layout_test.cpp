@@ -1,4 +1,4 @@
-#include "runtime/sdl/text_layout.h"
+#include "runtime/x11/raster/text_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(TextLayout, BreaksAtSpacesWithinTheWidth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.caption << "\" in " << c.width);
-        EXPECT_EQ(rt::sdl::breakLines(c.caption, c.width, tenPerByte), c.lines);
+        EXPECT_EQ(rt::x11::raster::breakLines(c.caption, c.width, tenPerByte), c.lines);
     }
 }
 

@@ -1,9 +1,9 @@
 // Fills, single borders and sunken 3-D edges through SDL's renderer.
-#include "runtime/sdl/edges.h"
+#include "runtime/x11/raster/edges.h"
 
 #include <SDL.h>
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color color) {
     if (r.empty()) return;
@@ -17,4 +17,4 @@ void drawBorder(SDL_Renderer* renderer, const rt::BorderCommand& border) {
     for (const rt::BorderFill& f : rt::borderFills(border)) fillRect(renderer, f.rect, f.color);
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

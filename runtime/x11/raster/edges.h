@@ -7,11 +7,11 @@
 
 struct SDL_Renderer;
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 void fillRect(SDL_Renderer* renderer, const PixelRect& r, rt::Color color);
 
 // The border as `rt::borderFills` lays it out.
 void drawBorder(SDL_Renderer* renderer, const rt::BorderCommand& border);
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

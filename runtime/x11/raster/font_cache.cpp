@@ -1,9 +1,9 @@
 // Font files opened once, resized for each use.
-#include "runtime/sdl/font_cache.h"
+#include "runtime/x11/raster/font_cache.h"
 
 #include <SDL_ttf.h>
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 _TTF_Font* FontCache::open(const FontFace& face, int pixelSize, bool underline,
                            std::string* error) {
@@ -37,4 +37,4 @@ _TTF_Font* FontCache::open(const FontFace& face, int pixelSize, bool underline,
     return o.font.get();
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

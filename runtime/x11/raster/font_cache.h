@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "runtime/sdl/font_choice.h"
-#include "runtime/sdl/sdl_handles.h"
+#include "runtime/x11/raster/font_choice.h"
+#include "runtime/x11/raster/sdl_handles.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 class FontCache {
 public:
@@ -28,4 +28,4 @@ private:
     std::map<std::pair<std::string, int>, Opened> fonts_;
 };
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -1,5 +1,5 @@
 // Choosing an installed font file for a caption through fontconfig.
-#include "runtime/sdl/font_choice.h"
+#include "runtime/x11/raster/font_choice.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <tuple>
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 namespace {
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -189,4 +189,4 @@ std::optional<FontFace> FontChooser::choose(const rt::Font& font, std::string_vi
     return std::nullopt;
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -10,7 +10,7 @@
 
 #include "runtime/appearance.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 struct FontFace {
     std::string family;
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -1,5 +1,5 @@
 // The offscreen host: the midend's answers carried out on a plain surface.
-#include "runtime/sdl/offscreen_canvas.h"
+#include "runtime/x11/raster/offscreen_canvas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,15 +10,15 @@
 
 #include "runtime/form.h"
 #include "runtime/host.h"
-#include "runtime/sdl/font_cache.h"
-#include "runtime/sdl/font_choice.h"
-#include "runtime/sdl/painter.h"
-#include "runtime/sdl/picture_cache.h"
-#include "runtime/sdl/resources_check.h"
-#include "runtime/sdl/sdl_handles.h"
-#include "runtime/sdl/text_renderer.h"
+#include "runtime/x11/raster/font_cache.h"
+#include "runtime/x11/raster/font_choice.h"
+#include "runtime/x11/raster/painter.h"
+#include "runtime/x11/raster/picture_cache.h"
+#include "runtime/x11/raster/resources_check.h"
+#include "runtime/x11/raster/sdl_handles.h"
+#include "runtime/x11/raster/text_renderer.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 // Teardown runs bottom up: textures and fonts before the renderer and the libraries.
 struct OffscreenCanvas::State final : rt::Host {
@@ -45,11 +45,11 @@ struct OffscreenCanvas::State final : rt::Host {
     }
 
     std::optional<Failure> checkPicture(const rt::Picture& p) override {
-        return sdl::checkPicture(*pictures, p);
+        return raster::checkPicture(*pictures, p);
     }
     std::optional<Failure> checkText(const rt::Font& font, int sizePixels,
                                      const std::string& caption) override {
-        return sdl::checkText(fontChooser, fonts, font, sizePixels, caption);
+        return raster::checkText(fontChooser, fonts, font, sizePixels, caption);
     }
     void setIcon(const rt::Picture&) override {}
     void show() override {}
@@ -115,4 +115,4 @@ bool OffscreenCanvas::savePng(const std::string& path, std::string* error) const
     return false;
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

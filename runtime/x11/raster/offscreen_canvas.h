@@ -16,7 +16,7 @@ namespace rt {
 class Form;
 }
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 class FontChooser;
 
@@ -49,4 +49,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -1,5 +1,5 @@
 // Drawing commands through SDL's renderer: fills, pictures, text, borders and edges.
-#include "runtime/sdl/painter.h"
+#include "runtime/x11/raster/painter.h"
 
 #include <SDL.h>
 
@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "runtime/sdl/edges.h"
-#include "runtime/sdl/picture_cache.h"
-#include "runtime/sdl/text_renderer.h"
+#include "runtime/x11/raster/edges.h"
+#include "runtime/x11/raster/picture_cache.h"
+#include "runtime/x11/raster/text_renderer.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 namespace {
 
 // The texture's top-left dst.w x dst.h pixels, unscaled.
@@ -92,4 +92,4 @@ void Painter::execute(const rt::BorderCommand& c, const Prepared&) {
     drawBorder(renderer_, c);
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "runtime/draw_list.h"
-#include "runtime/sdl/picture_cache.h"
+#include "runtime/x11/raster/picture_cache.h"
 
 struct SDL_Renderer;
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 class TextRenderer;
 
@@ -40,4 +40,4 @@ private:
     TextRenderer& text_;
 };
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

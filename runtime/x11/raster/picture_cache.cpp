@@ -1,5 +1,5 @@
 // Pictures decoded once with SDL_image, kept as surfaces and textures.
-#include "runtime/sdl/picture_cache.h"
+#include "runtime/x11/raster/picture_cache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,7 +7,7 @@
 #include <utility>
 
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 SurfacePtr decodePicture(const rt::Picture& picture, std::string* error) {
     const auto bytes = picture.bytes();
@@ -198,4 +198,4 @@ PictureTexture PictureCache::scaled(const rt::Picture& picture, const rt::Pictur
     return {found->second.texture.get(), sizes.drawn.w, sizes.drawn.h, e->opaque};
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -8,9 +8,9 @@
 
 #include "runtime/draw_list.h"
 #include "runtime/picture.h"
-#include "runtime/sdl/sdl_handles.h"
+#include "runtime/x11/raster/sdl_handles.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 // The picture as an ARGB8888 surface (transparent pixels with alpha 0); nullptr
 // when the bytes will not decode, with SDL_image's reason in `error` if given.
@@ -90,4 +90,4 @@ private:
     Counts counts_;
 };
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

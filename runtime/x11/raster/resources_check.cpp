@@ -1,13 +1,13 @@
 // The start-up checks of pictures and fonts, each naming the package that mends it.
-#include "runtime/sdl/resources_check.h"
+#include "runtime/x11/raster/resources_check.h"
 
 #include <vector>
 
-#include "runtime/sdl/font_cache.h"
-#include "runtime/sdl/font_choice.h"
-#include "runtime/sdl/picture_cache.h"
+#include "runtime/x11/raster/font_cache.h"
+#include "runtime/x11/raster/font_choice.h"
+#include "runtime/x11/raster/picture_cache.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 namespace {
 
 std::string joined(const std::vector<std::string>& items, const char* separator) {
@@ -52,4 +52,4 @@ std::optional<Failure> checkText(FontChooser& chooser, FontCache& fonts, const r
     return std::nullopt;
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

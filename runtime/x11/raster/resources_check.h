@@ -9,7 +9,7 @@
 #include "runtime/failure.h"
 #include "runtime/picture.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 class FontChooser;
 class FontCache;
@@ -24,4 +24,4 @@ std::optional<Failure> checkPicture(PictureCache& pictures, const rt::Picture& p
 std::optional<Failure> checkText(FontChooser& chooser, FontCache& fonts, const rt::Font& font,
                                  int sizePixels, const std::string& text);
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -9,7 +9,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct _TTF_Font;
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 struct SdlDeleter {
     void operator()(SDL_Surface* p) const;
@@ -25,4 +25,4 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using FontPtr = std::unique_ptr<_TTF_Font, SdlDeleter>;
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -1,7 +1,7 @@
 // Breaking a caption into lines at word boundaries.
-#include "runtime/sdl/text_layout.h"
+#include "runtime/x11/raster/text_layout.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 namespace {
 
 void breakParagraph(std::string_view text, int widthPx, const MeasureText& measure,
@@ -40,4 +40,4 @@ std::vector<std::string> breakLines(std::string_view caption, int widthPx,
     return lines;
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 // Width in pixels of a piece of text, as the label's font draws it.
 using MeasureText = std::function<int(std::string_view)>;
@@ -18,4 +18,4 @@ using MeasureText = std::function<int(std::string_view)>;
 std::vector<std::string> breakLines(std::string_view caption, int widthPx,
                                     const MeasureText& measure);
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -1,12 +1,12 @@
 // Captions drawn once per font, size and width, as white textures tinted when copied.
-#include "runtime/sdl/text_renderer.h"
+#include "runtime/x11/raster/text_renderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "runtime/sdl/text_layout.h"
+#include "runtime/x11/raster/text_layout.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 namespace {
 // Captions change as the game goes (scores, status lines); past this many the cache
@@ -60,4 +60,4 @@ TextBlock TextRenderer::render(const rt::Font& font, int sizePixels, const std::
     return block;
 }
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "runtime/appearance.h"
-#include "runtime/sdl/font_cache.h"
-#include "runtime/sdl/font_choice.h"
-#include "runtime/sdl/sdl_handles.h"
+#include "runtime/x11/raster/font_cache.h"
+#include "runtime/x11/raster/font_choice.h"
+#include "runtime/x11/raster/sdl_handles.h"
 
-namespace rt::sdl {
+namespace rt::x11::raster {
 
 struct TextLine {
     SDL_Texture* texture = nullptr;  // nullptr for an empty line
@@ -45,4 +45,4 @@ private:
     std::vector<TexturePtr> textures_;
 };
 
-}  // namespace rt::sdl
+}  // namespace rt::x11::raster
