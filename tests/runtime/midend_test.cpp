@@ -208,6 +208,59 @@ TEST_F(MidendTest, MinimisingIsAskedOnceAndEndsWhenTheWindowComesBack) {
     EXPECT_EQ(host.minimises, 3);
 }
 
+// The host reports a place (an earlier move's, the manager's) after a handler asked
+// for another and before the answer: what the handler asked for is still asked.
+TEST_F(MidendTest, APlaceReportedWhileAMoveIsPendingLeavesTheMoveToBeAsked) {
+    started();
+    midend.press(Left(), 0, at(5, 5));
+    midend.move(0, at(25, 15));  // the handler asks for 320, 210
+    midend.placed({300, 200});
+    midend.afterEvents();
+    EXPECT_EQ(host.moves, (std::vector<PixelPoint>{{320, 210}}));
+    EXPECT_EQ(form.Left, 320 * 15.0f);
+}
+
+TEST_F(MidendTest, ARestoreOfAWindowThatWasNotMinimisedChangesNothing) {
+    started();
+    midend.afterEvents();
+    const int draws = host.draws;
+    EXPECT_EQ(midend.minimisedChanged(false), std::nullopt);
+    midend.afterEvents();
+    EXPECT_EQ(host.draws, draws) << "nothing to draw again";
+    // Asked to minimise, not yet minimised: a stray restore does not undo the request.
+    form.WindowState = rt::WindowState::Minimized;
+    midend.minimisedChanged(false);
+    EXPECT_EQ(form.WindowState, rt::WindowState::Minimized);
+    midend.afterEvents();
+    EXPECT_EQ(host.minimises, 1);
+}
+
+// A manager that never minimises, and the game's own code that puts the form back to
+// normal: the next minimise is asked again.
+TEST_F(MidendTest, TheModelMinimisingTwiceIsAskedTwice) {
+    started();
+    form.WindowState = rt::WindowState::Minimized;
+    midend.afterEvents();
+    form.WindowState = rt::WindowState::Normal;
+    midend.afterEvents();
+    form.WindowState = rt::WindowState::Minimized;
+    midend.afterEvents();
+    EXPECT_EQ(host.minimises, 2);
+}
+
+TEST_F(MidendTest, ATimersTickIsDrawnAtOnceWithinAFrameOfTheLastDrawing) {
+    midend.setFrameInterval(16);
+    started();
+    strip.MouseMove = [this](int, int, float, float) { face.Left = 110 * 15.0f; };
+    clock.set(3995);
+    midend.move(0, at(6, 5));
+    midend.afterEvents();
+    const int drawn = host.draws;
+    clock.set(4000);  // the face's tick, 5 ms after that drawing
+    midend.afterEvents();
+    EXPECT_EQ(host.draws, drawn + 1);
+}
+
 TEST_F(MidendTest, ATimersTickIsDrawnAtOnceAndOnlyWhereItChangedWhat) {
     started();
     EXPECT_EQ(midend.afterEvents(), 4000.0) << "asleep until the face's tick";
