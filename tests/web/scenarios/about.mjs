@@ -1,5 +1,5 @@
 // The about screen, and the maker's address it opens.
-import { ABOUT, BACK, URL_LABEL, cellMiddle, fail, note, openGame, sleep } from '../game.mjs';
+import { ABOUT, BACK, URL_LABEL, cellMiddle, fail, note, openGame } from '../game.mjs';
 
 export const ADDRESS = 'https://olm-software.ru';
 
@@ -27,17 +27,18 @@ export const about = (options) => openGame(options, async (game) => {
   if (!await game.waitUntil(5, () => game.aboutShown())) fail('no about screen after the flight');
   note(`the about screen showed after about ${(performance.now() - clicked).toFixed(0)} ms`);
 
-  // Cells are covered now: a click where cell 4 was does nothing.
+  // Cells are covered now: a click where cell 4 was does nothing (the board comes home
+  // empty below, and a ball would have shown at once).
   await game.clickInWindow(cellMiddle(4));
-  await sleep(200);
 
   const pageUrl = await game.js('location.href');
   const created = [];
   game.browser.on('targetcreated', (target) => created.push(target));
   await game.clickInWindow(URL_LABEL);
   if (!await game.waitUntil(3, () => created.length > 0)) fail('no new tab for the address');
-  await game.waitUntil(3, () => created.every((t) => !['', 'about:blank'].includes(t.url())));
-  await sleep(200);
+  // A tab is made blank and then says where it goes (Firefox's by its error page).
+  await game.waitUntil(3, () => created.every((t) =>
+    !['', 'about:blank'].includes(t.url()) && tabAddress(game.name, t.url())));
   const opened = created.map((t) => ({ type: t.type(), url: t.url(), address: tabAddress(game.name, t.url()) }));
   note(`opened: ${JSON.stringify(opened)}`);
   if (opened.length !== 1 || opened[0].type !== 'page' ||
@@ -54,8 +55,9 @@ export const about = (options) => openGame(options, async (game) => {
   note(`the address opened in a new tab: ${opened[0].address}`);
 
   await game.clickInWindow(BACK);
-  await sleep(150);
-  if (await game.aboutShown()) fail('the about labels stayed after "Назад"');
+  if (!await game.waitUntil(1, async () => !await game.aboutShown())) {
+    fail('the about labels stayed after "Назад"');
+  }
   if (!await game.waitUntil(5, async () => (await game.shot(51, 59, 142, 147)).equals(boardBefore) &&
                                           (await game.shot(193, 193, 49, 25)).equals(labelBefore))) {
     fail('the board did not come home unchanged');

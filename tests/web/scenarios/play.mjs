@@ -1,5 +1,5 @@
 // A match played by the mouse.
-import { NEW, cellMiddle, fail, note, openGame, sleep } from '../game.mjs';
+import { NEW, cellMiddle, fail, note, openGame } from '../game.mjs';
 import { nothingStored } from './start_screen.mjs';
 
 // The ball at once and the computer's cross about a second later; a game played to its
@@ -34,8 +34,9 @@ export async function playMatch(game, press = (point) => game.clickInWindow(poin
   }
 
   await press(NEW);
-  await sleep(300);
-  if (await game.board() !== '.........') fail(`after "New" the board is ${await game.board()}`);
+  if (!await game.waitUntil(1, async () => await game.board() === '.........')) {
+    fail(`after "New" the board is ${await game.board()}`);
+  }
   if (await game.newIsLive()) fail('"New" stays live during the game');
   if (!await game.waitUntil(3, async () => (await game.board()).includes('x'))) {
     fail('the computer did not open game 2');
@@ -53,7 +54,6 @@ export async function playToEnd(game, press) {
     await press(cellMiddle(board.indexOf('.')));
     const crosses = count(board, 'x');
     await game.waitUntil(3, async () => count(await game.board(), 'x') > crosses || await game.newIsLive());
-    await sleep(100);
   }
   if (!await game.waitUntil(3, () => game.newIsLive())) {
     fail(`the game did not end: the board is ${await game.board()}`);

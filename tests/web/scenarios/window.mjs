@@ -121,7 +121,6 @@ export const minimise = (options) => openGame(options, async (game) => {
   let face = 0;
   for (const [, , [r, g, b]] of icon.each()) face += b > 200 && r < 80 && g < 80 ? 1 : 0;
   if (face < 10) fail("the task bar's button shows no face");
-  await sleep(300);
   await game.click(bx + bw / 2, by + bh / 2);
   await game.waitFor("kelvoruPage.state === 'shown'", 3);
   if (!same(await game.window(), place)) fail(`restored at ${await game.window()}, not ${place}`);
