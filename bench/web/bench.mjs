@@ -13,7 +13,7 @@ import { atRest } from './at_rest.mjs';
 import { Chromium, Firefox } from './browsers.mjs';
 import { firstDrawing } from './navigation.mjs';
 import { browserTable, browsersTable, filesFetched, traceNote } from './report.mjs';
-import { serveFolder } from './site_server.mjs';
+import { serveSite } from '../../tests/web/site_server.mjs';
 
 const RestS = 20;
 const FlightS = 2;
@@ -63,7 +63,7 @@ function print(r) {
 async function main([site, background, runsArg = '3']) {
   const runs = Number(runsArg);
   const minimal = minimalSite(site, background);
-  const servers = { game: await serveFolder(site), minimal: await serveFolder(minimal) };
+  const servers = { game: await serveSite(site), minimal: await serveSite(minimal) };
   const began = Date.now();
   try {
     const results = [];

@@ -7,15 +7,15 @@ import zlib from 'node:zlib';
 export function fetchedFiles(requests, timeOrigin, firstShownMs) {
   const byPath = new Map();
   for (const r of requests) {
-    const seen = byPath.get(r.path);
+    const seen = byPath.get(r.name ?? r.path);
     if (seen) {
       seen.times++;
       continue;
     }
     const gzipBytes = r.file ? zlib.gzipSync(fs.readFileSync(r.file), { level: 9 }).length : 0;
     const atMs = r.at - timeOrigin;
-    byPath.set(r.path, {
-      path: r.path, status: r.status, bytes: r.bytes, gzipBytes, atMs, times: 1,
+    byPath.set(r.name ?? r.path, {
+      path: r.name ?? r.path, status: r.status, bytes: r.bytes, gzipBytes, atMs, times: 1,
       afterFirstDrawing: atMs > firstShownMs,
     });
   }

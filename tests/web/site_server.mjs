@@ -17,6 +17,7 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.woff2': 'font/woff2',
   '.png': 'image/png',
+  '.jpg': 'image/jpeg',
   '.ico': 'image/x-icon',
   '.svg': 'image/svg+xml',
   '.txt': 'text/plain; charset=utf-8',
@@ -50,13 +51,17 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, m
 // serveSite(folder, {statuses: {FILE: STATUS}, damaged: {FILE: BYTES},
 //                    slow: {bytesPerSecond, latencyMs}}):
 // FILE is a path inside the site ('kelvoru.wasm', 'fonts/X.woff2').
-// The answer's `requests` is the log: {path, status, startedMs, finishedMs}.
+// The answer's `requests` is the log: {path, name, status, startedMs, finishedMs, at,
+// file, bytes}: the path asked for, the file's name in the site, ms on the page's clock
+// of this process and (`at`) since the epoch, the file served and its bytes.
 export async function serveSite(folder, { statuses = {}, damaged = {}, slow = null } = {}) {
   folder = path.resolve(folder);
   const requests = [];
   const link = slow && new SlowLink(slow);
   const server = http.createServer(async (request, response) => {
-    const entry = { path: request.url, status: 0, startedMs: performance.now(), finishedMs: null };
+    const startedMs = performance.now();
+    const entry = { path: request.url, name: null, status: 0, startedMs, finishedMs: null,
+                    at: performance.timeOrigin + startedMs, file: null, bytes: 0 };
     requests.push(entry);
     response.on('finish', () => { entry.finishedMs = performance.now(); });
     const answer = (status, headers, body) => {
@@ -79,6 +84,9 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, slow = nu
       return;
     }
     const body = damaged[name] ?? fs.readFileSync(file);
+    entry.name = name;
+    entry.file = file;
+    entry.bytes = body.length;
     const type = TYPES[path.extname(file)] ?? 'application/octet-stream';
     answer(200, { 'Content-Type': type, 'Content-Length': body.length }, body);
   });
