@@ -3,7 +3,7 @@
 // Firefox ESR's WebDriver BiDi has no such emulation (emulation.setTouchOverride is
 // not there): its page has the same size and ratio and gets the same touch pointer
 // events, but says it has a mouse (navigator.maxTouchPoints 0).
-import { DRAG_FROM, HEIGHT, WIDTH, cellMiddle, fail, note, openGame, sleep } from '../game.mjs';
+import { DRAG_FROM, HEIGHT, WIDTH, cellMiddle, fail, note, openGame } from '../game.mjs';
 import { count, playMatch } from './play.mjs';
 
 const PHONE = { width: 360, height: 740, mobile: true, touch: true };
@@ -45,7 +45,6 @@ export const phone = (options) => openGame({ ...options, viewport: PHONE }, asyn
   await first.end();
   await second.move(sx -= 6, sy += 4);
   await second.end();
-  await sleep(100);
   const place = await game.devicePlace();
   note(`with a second finger on it, dragged back to ${place}`);
   if (!same(place, [x1 - 40 * s, y1 - 60 * s])) {
@@ -61,7 +60,6 @@ export const phone = (options) => openGame({ ...options, viewport: PHONE }, asyn
   while (ox > windowLeft - 20 && ox > 2) await one.move(ox = Math.max(2, ox - 10), oy);
   await one.end();
   await two.end();
-  await sleep(300);
   note(`after the two fingers the board is ${await game.board()}`);
   // Game 2 is the computer's to open: it is the player's turn while it has one cross more
   // (should the fingers have played, its answer comes first).

@@ -82,8 +82,9 @@ export const captureLost = (options) => openGame(options, async (game) => {
     y += 4;
     await game.page.mouse.move(x, y);
   }
+  // The driver's input is handled when it returns, and the page places the window in
+  // its handlers: what the release did shows now.
   await game.page.mouse.up();
-  await sleep(200);
   if (!same(await game.devicePlace(), [x1, y1])) {
     fail(`the window went on to ${await game.devicePlace()} after the pointer was taken away`);
   }
