@@ -333,17 +333,29 @@
     return sources;
   }
 
+  // A picture's own pixels, read once: the about screen's growing face asks for a new
+  // size of the same picture every frame.
+  const sourcePixels = new WeakMap();
+  function pixelsOf(from) {
+    let pixels = sourcePixels.get(from);
+    if (!pixels) {
+      const source = document.createElement('canvas');
+      source.width = from.width;
+      source.height = from.height;
+      const s = source.getContext('2d', { willReadFrequently: true });
+      s.drawImage(from, 0, 0);
+      pixels = new Uint32Array(s.getImageData(0, 0, from.width, from.height).data.buffer);
+      sourcePixels.set(from, pixels);
+    }
+    return pixels;
+  }
+
   // The picture at w x h by whole pixels. Done here because not every canvas does it:
   // Firefox averages neighbouring pixels when it draws a picture smaller, with
   // smoothing off too.
   function nearestPixels(from, w, h) {
     const sw = from.width, sh = from.height;
-    const source = document.createElement('canvas');
-    source.width = sw;
-    source.height = sh;
-    const s = source.getContext('2d', { willReadFrequently: true });
-    s.drawImage(from, 0, 0);
-    const src = new Uint32Array(s.getImageData(0, 0, sw, sh).data.buffer);
+    const src = pixelsOf(from);
     const out = new ImageData(w, h);
     const dst = new Uint32Array(out.data.buffer);
     const columns = nearestSources(sw, w), rows = nearestSources(sh, h);
