@@ -4,7 +4,7 @@
 // Chromium a DevTools trace of the span that follows, counting the timers fired.
 import { tracedTimers } from './chromium_trace.mjs';
 import { fetchedFiles } from './fetched_files.mjs';
-import { treeCpuMs } from './process_tree.mjs';
+import { treeCpuMsBetween } from './process_tree.mjs';
 import { loaded, reading, sleep } from './session.mjs';
 
 const SettleMs = 2000;
@@ -21,7 +21,7 @@ export async function atRest(kind, server, restMs) {
     await sleep(restMs);
     const after = await reading(kind, session);
     const rest = {
-      cpuMs: treeCpuMs(after.tree) - treeCpuMs(before.tree),
+      cpuMs: treeCpuMsBetween(before.tree, after.tree),
       firstShownMs,
       woken: after.answers - before.answers,
       transfer: fetchedFiles(server.requests, timeOrigin, firstShownMs),

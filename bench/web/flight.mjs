@@ -2,7 +2,7 @@
 // span measured from the click: the page's renderer or content process's CPU, all the
 // browser's processes' CPU, the page's wake-ups and, in Chromium, the renderer's
 // main-thread task time.
-import { busiestProcess, treeCpuMs } from './process_tree.mjs';
+import { busiestProcess, treeCpuMsBetween } from './process_tree.mjs';
 import { loaded, reading, sleep } from './session.mjs';
 
 // "About", in pixels of the 246 × 248 window.
@@ -24,7 +24,7 @@ export async function aboutFlight(kind, url, flightMs) {
     const after = await reading(kind, session);
     const flight = {
       pageProcess: busiestProcess(before.tree, after.tree, kind.isPageProcess),
-      cpuMs: treeCpuMs(after.tree) - treeCpuMs(before.tree),
+      cpuMs: treeCpuMsBetween(before.tree, after.tree),
       woken: after.answers - before.answers,
     };
     if (before.metrics) {

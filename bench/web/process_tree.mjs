@@ -1,4 +1,7 @@
 // The CPU of a browser's processes, from /proc: a process and all its descendants.
+// Over a span the CPU is summed from each thread's scheduler statistics, in ns: the
+// processes' own times come in ticks of 10 ms, as coarse as a quiet page's whole
+// difference from another over 20 s.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 
@@ -13,6 +16,22 @@ function read(path) {
   }
 }
 
+// Each thread of the process: its id and its time on a CPU so far, in ns.
+function threadTimes(pid) {
+  const times = new Map();
+  let tids;
+  try {
+    tids = fs.readdirSync(`/proc/${pid}/task`);
+  } catch {
+    return times;
+  }
+  for (const tid of tids) {
+    const schedstat = read(`/proc/${pid}/task/${tid}/schedstat`);
+    if (schedstat !== null) times.set(`${pid}/${tid}`, Number(schedstat.split(' ')[0]));
+  }
+  return times;
+}
+
 function allProcesses() {
   const found = new Map();
   for (const name of fs.readdirSync('/proc')) {
@@ -24,6 +43,7 @@ function allProcesses() {
     const ticks = (i) => Number(fields[i]);
     found.set(Number(name), {
       pid: Number(name),
+      threads: threadTimes(name),
       ppid: ticks(1),
       name: (read(`/proc/${name}/comm`) || '').trim(),
       // Both browsers write their children's command lines again as one string.
@@ -57,6 +77,16 @@ export function processTree(rootPid) {
 
 export function treeCpuMs(tree) {
   return tree.reduce((sum, p) => sum + p.withReapedMs, 0);
+}
+
+// The CPU the tree's threads used between two readings, in ms: a thread started
+// meanwhile counts whole, and one that ended meanwhile only up to the first reading.
+export function treeCpuMsBetween(before, after) {
+  const start = new Map();
+  for (const p of before) for (const [tid, ns] of p.threads) start.set(tid, ns);
+  let ns = 0;
+  for (const p of after) for (const [tid, now] of p.threads) ns += now - (start.get(tid) ?? 0);
+  return ns / 1e6;
 }
 
 // Of the processes of `before` still in `after`, those `isPage` accepts, the one with

@@ -14,7 +14,7 @@ export function browserTable(r) {
     versus('bytes transferred, as served', rest.minimal.transfer.bytes, rest.game.transfer.bytes, kib),
     versus('bytes transferred, gzip -9', rest.minimal.transfer.gzipBytes, rest.game.transfer.gzipBytes, kib),
     ['files fetched', rest.minimal.transfer.files.length, rest.game.transfer.files.length, ''],
-    versus(`all ${kind.name} processes' CPU in ${restS} s at rest (/proc)`, rest.minimal.cpuMs, rest.game.cpuMs, ms),
+    versus(`all ${kind.name} processes' CPU in ${restS} s at rest (/proc, each thread's schedstat)`, rest.minimal.cpuMs, rest.game.cpuMs, ms),
     versus(`the page's script woken in ${restS} s at rest`, rest.minimal.woken, rest.game.woken),
   ];
   if (rest.game.trace) {
@@ -36,7 +36,7 @@ export function browserTable(r) {
   rows.push(
     [`${about} ${pageProcessLabel(kind)}'s CPU (/proc) ¹`, '',
      `${ms(flight.pageProcess?.ms)} (${((flight.pageProcess?.ms ?? NaN) / flightS / 10).toFixed(1)} % of a core)`, ''],
-    [`${about} all ${kind.name} processes' CPU (/proc)`, '', ms(flight.cpuMs), ''],
+    [`${about} all ${kind.name} processes' CPU (/proc, each thread's schedstat)`, '', ms(flight.cpuMs), ''],
     [`${about} the page's script woken`, '', flight.woken, ''],
   );
   return table(['Figure', 'minimal canvas page', 'Kelvoru', 'ratio'], rows) + '\n\n' + PageProcessNote;
@@ -89,11 +89,11 @@ export function browsersTable(results) {
     ['navigation → first drawing shown', ...pick((r) => ms(r.start.game.shownMs))],
     ['bytes transferred, gzip -9', ...pick((r) => kib(r.rest.game.transfer.gzipBytes))],
     ['files fetched', ...pick((r) => r.rest.game.transfer.files.length)],
-    [`all the browser's processes' CPU in ${results[0].restS} s at rest (/proc)`, ...pick((r) => ms(r.rest.game.cpuMs))],
+    [`all the browser's processes' CPU in ${results[0].restS} s at rest (/proc, each thread's schedstat)`, ...pick((r) => ms(r.rest.game.cpuMs))],
     [`the page's script woken in ${results[0].restS} s at rest`, ...pick((r) => r.rest.game.woken)],
     [`About's flight, ${results[0].flightS} s: the page's renderer / content process's CPU (/proc) ¹`,
      ...pick((r) => ms(r.flight.pageProcess?.ms))],
-    [`About's flight, ${results[0].flightS} s: all the browser's processes' CPU (/proc)`,
+    [`About's flight, ${results[0].flightS} s: all the browser's processes' CPU (/proc, each thread's schedstat)`,
      ...pick((r) => ms(r.flight.cpuMs))],
     [`About's flight, ${results[0].flightS} s: the page's script woken`, ...pick((r) => r.flight.woken)],
   ];
