@@ -109,8 +109,6 @@ public:
     // Without monitors the window keeps its place. The next answer draws all of it.
     // Before the start, the window's first size and place.
     Arrangement arrange(const Desktop& desktop);
-    // The scale alone, as asked, with no bound and no new place; hosts call arrange.
-    void setScale(double scale);
     const PixelGeometry& geometry() const { return geometry_; }
     // Shortest time between two drawings that no timer's tick asks for (bursts of
     // pointer moves come far faster than a display shows frames). 0: no limit.
@@ -157,6 +155,8 @@ private:
     void settlePlace() { place_.settle(); }
     void hostPlaced(PixelPoint at);
     std::optional<PixelRect> reachableFrame();
+    // The scale alone, as asked, with no bound and no new place.
+    void setScale(double scale);
     PixelPoint keptInReach(PixelPoint wanted) const;
     bool handOverDrag(PixelPoint to);
     void answer(bool drawAtOnce);

@@ -306,11 +306,19 @@ TEST_F(MidendTest, CloseEndsTheFormAndNothingMoreHappens) {
 
 namespace {
 
-class ScaledMidendTest : public MidendTest {};
+class ScaledMidendTest : public MidendTest {
+protected:
+    // A desktop that tells no monitors: the scale alone, unbounded, the place kept.
+    static rt::Desktop desktopAt(double scale) {
+        rt::Desktop d;
+        d.scale = scale;
+        return d;
+    }
+};
 
 TEST_F(ScaledMidendTest, AtAnotherScaleTheWindowIsResizedDrawnWholeAndDragsExactly) {
     started();
-    midend.setScale(2);
+    midend.arrange(desktopAt(2));
     EXPECT_EQ(midend.windowRect(), (PixelRect{0, 0, 400, 200}));
     EXPECT_EQ(form.Left, 300 * 7.5f) << "the same place on the screen";
     midend.afterEvents();
@@ -324,7 +332,7 @@ TEST_F(ScaledMidendTest, AtAnotherScaleTheWindowIsResizedDrawnWholeAndDragsExact
     midend.release(Left(), 0, at(5, 30));
     // The same scale again changes nothing.
     const int draws = host.draws;
-    midend.setScale(2);
+    midend.arrange(desktopAt(2));
     midend.afterEvents();
     EXPECT_EQ(host.draws, draws);
 }
