@@ -5,7 +5,7 @@
 
 #include "canvas_helpers.h"
 #include "runtime/form.h"
-#include "support/owned_controls.h"
+#include "support/scene_form.h"
 
 namespace {
 
@@ -14,39 +14,14 @@ using rt::PixelRect;
 using testing_canvas::inkBox;
 using testing_canvas::near;
 using testing_canvas::Rgba;
+using testsupport::BoxBack;
 
-constexpr Color Box{10, 20, 30};
 constexpr Color Black{0, 0, 0};
 
 // A 60 x 40 px form; each test adds controls, then draws.
-class PainterTest : public ::testing::Test {
+class PainterTest : public ::testing::Test, protected testsupport::SceneForm {
 protected:
-    PainterTest() {
-        form.Width = 60 * 15;
-        form.Height = 40 * 15;
-    }
-    static void place(rt::Control& c, int x, int y, int w, int h) {
-        c.Left = x * 15.0f, c.Top = y * 15.0f, c.Width = w * 15.0f, c.Height = h * 15.0f;
-    }
-    rt::PictureBox& box(rt::Container& in, int x, int y, int w, int h) {
-        auto& b = owned.create<rt::PictureBox>(in, "box");
-        place(b, x, y, w, h);
-        b.BackColor = Box;
-        return b;
-    }
-    rt::Image& image(rt::Container& in, int x, int y, int w, int h) {
-        auto& i = owned.create<rt::Image>(in, "image");
-        place(i, x, y, w, h);
-        return i;
-    }
-    rt::Label& label(rt::Container& in, int x, int y, int w, int h, const char* caption) {
-        auto& l = owned.create<rt::Label>(in, "label");
-        place(l, x, y, w, h);
-        l.Caption = caption;
-        l.Font = rt::Font{"Tahoma", 9, true, false};
-        l.ForeColor = {255, 255, 0};
-        return l;
-    }
+    PainterTest() : SceneForm(60, 40) {}
     rt::Picture picture(int w, int h, std::function<Rgba(int, int)> at) {
         pictureBytes.push_back(
             std::make_unique<std::vector<unsigned char>>(testing_canvas::png(w, h, at)));
@@ -64,15 +39,12 @@ protected:
     }
     Color at(int x, int y) { return canvas->pixel(x, y); }
 
-    rt::ManualClock clock;
-    rt::Form form{"f", clock};
-    testsupport::OwnedControls owned;
     std::vector<std::unique_ptr<std::vector<unsigned char>>> pictureBytes;
     std::unique_ptr<rt::x11::raster::OffscreenCanvas> canvas;
 };
 
 TEST_F(PainterTest, ABoxShowsItsPictureUnscaledFromTheInnerCornerInsideItsBorder) {
-    auto& b = box(form, 1, 1, 10, 10);
+    auto& b = box(form, 1, 1, 10, 10, rt::Border::Single);
     b.Picture = picture(12, 12, [](int x, int y) {
         return Rgba{uint8_t(x * 20), uint8_t(y * 20), 100};
     });
@@ -92,18 +64,16 @@ TEST_F(PainterTest, ABoxShowsItsPictureUnscaledFromTheInnerCornerInsideItsBorder
 }
 
 TEST_F(PainterTest, WhereNoPictureCoversABoxItsBackColourShows) {
-    auto& b = box(form, 0, 0, 20, 20);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 20, 20, rt::Border::None);
     b.Picture = picture(5, 5, [](int, int) { return solid({200, 0, 0}); });
     draw();
     EXPECT_EQ(at(4, 4), (Color{200, 0, 0}));
-    EXPECT_EQ(at(5, 4), Box);
-    EXPECT_EQ(at(19, 19), Box);
+    EXPECT_EQ(at(5, 4), BoxBack);
+    EXPECT_EQ(at(19, 19), BoxBack);
 }
 
 TEST_F(PainterTest, TheControlListedFirstIsDrawnOnTop) {
-    auto& b = box(form, 0, 0, 30, 30);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 30, 30, rt::Border::None);
     auto& top = image(b, 0, 0, 6, 6);
     auto& under = image(b, 3, 3, 6, 6);
     top.Picture = picture(6, 6, [](int, int) { return solid({0, 200, 0}); });
@@ -114,7 +84,7 @@ TEST_F(PainterTest, TheControlListedFirstIsDrawnOnTop) {
 }
 
 TEST_F(PainterTest, ChildrenAreCutAtTheBoxsInnerArea) {
-    auto& b = box(form, 5, 5, 10, 10);  // inner area 6..13
+    auto& b = box(form, 5, 5, 10, 10, rt::Border::Single);  // inner area 6..13
     auto& child = image(b, -3, 4, 30, 3);
     child.Stretch = true;
     child.Picture = picture(1, 1, [](int, int) { return solid({0, 200, 0}); });
@@ -127,8 +97,7 @@ TEST_F(PainterTest, ChildrenAreCutAtTheBoxsInnerArea) {
 }
 
 TEST_F(PainterTest, NaturalPicturesKeepTheirSizeStretchedOnesFillTheInnerArea) {
-    auto& b = box(form, 0, 0, 40, 40);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 40, 40, rt::Border::None);
     const auto quarters = [](int x, int y) {
         return Rgba{uint8_t(x ? 255 : 0), uint8_t(y ? 255 : 0), 0};
     };
@@ -140,7 +109,7 @@ TEST_F(PainterTest, NaturalPicturesKeepTheirSizeStretchedOnesFillTheInnerArea) {
     stretched.Picture = natural.Picture;
     draw();
     EXPECT_EQ(at(1, 1), (Color{255, 255, 0}));
-    EXPECT_EQ(at(2, 2), Box);
+    EXPECT_EQ(at(2, 2), BoxBack);
     EXPECT_EQ(at(11, 1), (Color{0, 0, 0}));
     EXPECT_EQ(at(12, 2), (Color{0, 0, 0}));
     EXPECT_EQ(at(13, 1), (Color{255, 0, 0}));
@@ -150,53 +119,50 @@ TEST_F(PainterTest, NaturalPicturesKeepTheirSizeStretchedOnesFillTheInnerArea) {
 }
 
 TEST_F(PainterTest, TransparentPixelsShowWhatIsBeneath) {
-    auto& b = box(form, 0, 0, 20, 20);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 20, 20, rt::Border::None);
     auto& i = image(b, 2, 2, 4, 4);
     i.Picture = picture(4, 4, [](int x, int) { return Rgba{255, 0, 0, uint8_t(x < 2 ? 0 : 255)}; });
     draw();
-    EXPECT_EQ(at(3, 3), Box);
+    EXPECT_EQ(at(3, 3), BoxBack);
     EXPECT_EQ(at(4, 3), (Color{255, 0, 0}));
 }
 
 TEST_F(PainterTest, ABoxsBackColourShowsThroughTheTransparentPixelsOfAPictureThatCoversIt) {
-    auto& b = box(form, 0, 0, 10, 10);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 10, 10, rt::Border::None);
     b.Picture = picture(12, 12, [](int x, int) {
         return Rgba{255, 0, 0, uint8_t(x < 2 ? 0 : 255)};
     });
     draw();
-    EXPECT_EQ(at(1, 5), Box);
+    EXPECT_EQ(at(1, 5), BoxBack);
     EXPECT_EQ(at(2, 5), (Color{255, 0, 0}));
 }
 
 TEST_F(PainterTest, HiddenControlsAndEverythingInAHiddenBoxAreNotDrawn) {
-    auto& b = box(form, 0, 0, 20, 20);
+    auto& b = box(form, 0, 0, 20, 20, rt::Border::Single);
     auto& hidden = image(b, 2, 2, 4, 4);
     hidden.BorderStyle = rt::Border::Single;
     hidden.Visible = false;
-    auto& hiddenBox = box(form, 30, 0, 20, 20);
+    auto& hiddenBox = box(form, 30, 0, 20, 20, rt::Border::Single);
     hiddenBox.Visible = false;
     auto& inside = image(hiddenBox, 2, 2, 4, 4);
     inside.BorderStyle = rt::Border::Single;
     draw();
-    EXPECT_EQ(at(3, 3), Box);
+    EXPECT_EQ(at(3, 3), BoxBack);
     EXPECT_EQ(at(33, 3), rt::SystemColor::ButtonFace.rgb());
 }
 
 TEST_F(PainterTest, ADockedBoxIsDrawnAtTheTopAtTheFormsWidth) {
-    auto& b = box(form, 7, 9, 10, 5);
+    auto& b = box(form, 7, 9, 10, 5, rt::Border::Single);
     b.DockTop = true;
     draw();
     EXPECT_EQ(at(0, 0), Black);
     EXPECT_EQ(at(59, 4), Black);
-    EXPECT_EQ(at(30, 2), Box);
+    EXPECT_EQ(at(30, 2), BoxBack);
     EXPECT_EQ(b.Width, form.Width) << "the model's mouse routing sees the same place";
 }
 
 TEST_F(PainterTest, LabelsAreTransparentColouredAndCutAtTheirRectangle) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
     auto& l = label(b, 2, 2, 8, 14, "ШШШ");  // wider than the label
     draw();
     const auto yellow = [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; };
@@ -204,14 +170,13 @@ TEST_F(PainterTest, LabelsAreTransparentColouredAndCutAtTheirRectangle) {
     ASSERT_TRUE(ink);
     EXPECT_GE(ink->x, 2);
     EXPECT_LE(ink->right(), 10) << *ink;
-    EXPECT_EQ(at(1, 8), Box);
-    EXPECT_EQ(at(9, 15), Box) << "no background behind the text";
+    EXPECT_EQ(at(1, 8), BoxBack);
+    EXPECT_EQ(at(9, 15), BoxBack) << "no background behind the text";
     (void)l;
 }
 
 TEST_F(PainterTest, ACentredLabelCentresEachLine) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
     auto& l = label(b, 0, 0, 60, 40, "I");
     l.Alignment = rt::Alignment::Center;
     draw();
@@ -222,8 +187,7 @@ TEST_F(PainterTest, ACentredLabelCentresEachLine) {
 }
 
 TEST_F(PainterTest, ALongCaptionBreaksAtSpacesOntoLinesBelow) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
     label(b, 0, 0, 30, 40, "ШШ ШШ");
     draw();
     const auto yellow = [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; };
@@ -235,8 +199,7 @@ TEST_F(PainterTest, ALongCaptionBreaksAtSpacesOntoLinesBelow) {
 }
 
 TEST_F(PainterTest, ADisabledLabelIsEmbossedNotInItsColour) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
     auto& l = label(b, 2, 2, 50, 20, "Ш");
     l.Enabled = false;
     draw();
@@ -253,8 +216,7 @@ TEST_F(PainterTest, ADisabledLabelIsEmbossedNotInItsColour) {
 }
 
 TEST_F(PainterTest, ALabelsBorderEnclosesItsText) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
     auto& l = label(b, 5, 5, 40, 16, "ШШШШШШШШ");
     l.BorderStyle = rt::Border::Sunken;
     draw();
