@@ -17,6 +17,10 @@ using testing_canvas::Rgba;
 using testsupport::BoxBack;
 
 constexpr Color Black{0, 0, 0};
+constexpr PixelRect WholeForm{0, 0, 60, 40};
+
+// The labels' yellow, as the font's antialiasing leaves it.
+bool labelInk(Color c) { return c.r > 200 && c.g > 200 && c.b < 60; }
 
 // A 60 x 40 px form; each test adds controls, then draws.
 class PainterTest : public ::testing::Test, protected testsupport::SceneForm {
@@ -38,6 +42,10 @@ protected:
         return *canvas;
     }
     Color at(int x, int y) { return canvas->pixel(x, y); }
+    // A label on a borderless box that covers the form.
+    rt::Label& labelOnBox(int x, int y, int w, int h, const char* caption) {
+        return label(box(form, 0, 0, 60, 40, rt::Border::None), x, y, w, h, caption);
+    }
 
     std::vector<std::unique_ptr<std::vector<unsigned char>>> pictureBytes;
     std::unique_ptr<rt::x11::raster::OffscreenCanvas> canvas;
@@ -162,69 +170,56 @@ TEST_F(PainterTest, ADockedBoxIsDrawnAtTheTopAtTheFormsWidth) {
 }
 
 TEST_F(PainterTest, LabelsAreTransparentColouredAndCutAtTheirRectangle) {
-    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
-    auto& l = label(b, 2, 2, 8, 14, "ШШШ");  // wider than the label
+    labelOnBox(2, 2, 8, 14, "ШШШ");  // wider than the label
     draw();
-    const auto yellow = [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; };
-    const auto ink = inkBox(*canvas, {0, 0, 60, 40}, yellow);
+    const auto ink = inkBox(*canvas, WholeForm, labelInk);
     ASSERT_TRUE(ink);
     EXPECT_GE(ink->x, 2);
     EXPECT_LE(ink->right(), 10) << *ink;
     EXPECT_EQ(at(1, 8), BoxBack);
     EXPECT_EQ(at(9, 15), BoxBack) << "no background behind the text";
-    (void)l;
 }
 
 TEST_F(PainterTest, ACentredLabelCentresEachLine) {
-    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
-    auto& l = label(b, 0, 0, 60, 40, "I");
-    l.Alignment = rt::Alignment::Center;
+    labelOnBox(0, 0, 60, 40, "I").Alignment = rt::Alignment::Center;
     draw();
-    const auto ink = inkBox(*canvas, {0, 0, 60, 40}, [](Color c) { return c.r > 100 && c.b < 60; });
+    const auto ink = inkBox(*canvas, WholeForm, [](Color c) { return c.r > 100 && c.b < 60; });
     ASSERT_TRUE(ink);
     const int centreTwice = ink->x + ink->right();
     EXPECT_NEAR(centreTwice, 60, 3) << *ink;
 }
 
 TEST_F(PainterTest, ALongCaptionBreaksAtSpacesOntoLinesBelow) {
-    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
-    label(b, 0, 0, 30, 40, "ШШ ШШ");
+    labelOnBox(0, 0, 30, 40, "ШШ ШШ");
     draw();
-    const auto yellow = [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; };
-    const auto first = inkBox(*canvas, {0, 0, 30, 14}, yellow);
-    const auto second = inkBox(*canvas, {0, 14, 30, 26}, yellow);
+    const auto first = inkBox(*canvas, {0, 0, 30, 14}, labelInk);
+    const auto second = inkBox(*canvas, {0, 14, 30, 26}, labelInk);
     ASSERT_TRUE(first && second);
     EXPECT_LT(first->x, 3);
     EXPECT_LT(second->x, 3) << "the second word starts its own line at the left";
 }
 
 TEST_F(PainterTest, ADisabledLabelIsEmbossedNotInItsColour) {
-    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
-    auto& l = label(b, 2, 2, 50, 20, "Ш");
-    l.Enabled = false;
+    labelOnBox(2, 2, 50, 20, "Ш").Enabled = false;
     draw();
-    const PixelRect area{0, 0, 60, 40};
-    const auto grey = inkBox(*canvas, area, [](Color c) { return near(c, {128, 128, 128}, 2); });
-    const auto white = inkBox(*canvas, area, [](Color c) { return near(c, {255, 255, 255}, 2); });
+    const auto grey =
+        inkBox(*canvas, WholeForm, [](Color c) { return near(c, {128, 128, 128}, 2); });
+    const auto white =
+        inkBox(*canvas, WholeForm, [](Color c) { return near(c, {255, 255, 255}, 2); });
     ASSERT_TRUE(grey && white);
     // The highlight copy shows along the bottom and right of the grey one.
     EXPECT_EQ(white->right(), grey->right() + 1);
     EXPECT_EQ(white->bottom(), grey->bottom() + 1);
-    EXPECT_EQ(testing_canvas::count(*canvas, area,
-                                    [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; }),
-              0);
+    EXPECT_EQ(testing_canvas::count(*canvas, WholeForm, labelInk), 0);
 }
 
 TEST_F(PainterTest, ALabelsBorderEnclosesItsText) {
-    auto& b = box(form, 0, 0, 60, 40, rt::Border::None);
-    auto& l = label(b, 5, 5, 40, 16, "ШШШШШШШШ");
-    l.BorderStyle = rt::Border::Sunken;
+    labelOnBox(5, 5, 40, 16, "ШШШШШШШШ").BorderStyle = rt::Border::Sunken;
     draw();
     EXPECT_EQ(at(5, 5), rt::SystemColor::ButtonShadow.rgb());
     EXPECT_EQ(at(6, 6), rt::SystemColor::DarkShadow.rgb());
     EXPECT_EQ(at(44, 20), rt::SystemColor::Highlight.rgb());
-    const auto ink =
-        inkBox(*canvas, {0, 0, 60, 40}, [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; });
+    const auto ink = inkBox(*canvas, WholeForm, labelInk);
     ASSERT_TRUE(ink);
     EXPECT_GE(ink->x, 7);
     EXPECT_LE(ink->right(), 43);
