@@ -113,20 +113,38 @@ PainterScene pictures(const char* name, double scale) {
         s.inks = {{{0, 0, 255}, {26, 2, 14, 14}, 10}};  // the face's blue, in its 14 x 14 only
     }
     // Pictures made smaller or scaled between whole pixels are resampled by each
-    // system's own scaler.
+    // system's own scaler. A bound is the share of a picture's pixels beyond 64 in a
+    // channel, a little above what the host drew here (the figures in brackets), so that
+    // another picture, or another part of this one, fails.
     const auto at = [&](int x, int y, int w, int h) {
         return rt::PixelGeometry::atScale(scale).rect(x * 15.0f, y * 15.0f, w * 15.0f, h * 15.0f);
     };
-    if (scale == 1 || scale == 2) s.leeways.push_back({at(26, 2, 14, 14), Painters::Gdi, 0, 1.0,
-                         "GDI+ picks other pixels of a picture made smaller"});
-    if (scale == 1 || scale == 2) s.leeways.push_back({at(2, 20, 30, 20), Painters::Gdi, 0, 0.05,
-                         "GDI+ takes the next row or column of a picture made larger where a "
-                         "pixel's middle falls on the edge between two"});
-    if (scale != 1 && scale != 2) {
-        for (const PixelRect& r : {at(2, 2, 14, 14), at(18, 2, 6, 6), at(26, 2, 14, 14),
-                                   at(42, 2, 36, 36), at(2, 20, 30, 20)}) {
-            s.leeways.push_back({r, Painters::GdiAndWeb, 0, 1.0,
-                                 "pictures between whole scales are interpolated by each system"});
+    if (scale == 1 || scale == 2) {
+        // (45 of 196 pixels at 1, 180 of 784 at 2, all by GDI+)
+        s.leeways.push_back({at(26, 2, 14, 14), Painters::Gdi, 64, 0.25,
+                             "GDI+ picks other pixels of a picture made smaller"});
+        s.leeways.push_back({at(2, 20, 30, 20), Painters::Gdi, 0, 0.05,
+                             "GDI+ takes the next row or column of a picture made larger where a "
+                             "pixel's middle falls on the edge between two"});
+    } else {
+        // Between whole scales each system interpolates its own way: GDI+ with its own
+        // filter, the page with its canvas's smoothing, alike in Chromium and Firefox.
+        struct Resampled {
+            PixelRect area;
+            double gdi, web;
+        } resampled[] = {
+            {at(2, 2, 14, 14), 0.01, 0.01},    // the gradient (GDI 0 of 441, the browsers 0)
+            {at(18, 2, 6, 6), 0.25, 0.01},     // the quarters' sharp edges (16 of 81, 0)
+            {at(26, 2, 14, 14), 0.08, 0.01},   // face0.ico, made smaller (28 of 441, 0)
+            {at(42, 2, 36, 36), 0.005, 0.01},  // player.ico, natural (10 of 2916, 0)
+            {at(2, 20, 30, 20), 0.003, 0.01},  // minimise.bmp, made larger (2 of 1350, 0)
+        };
+        for (const Resampled& r : resampled) {
+            s.leeways.push_back({r.area, Painters::Gdi, 64, r.gdi,
+                                 "GDI+ interpolates pictures between whole scales its own way"});
+            s.leeways.push_back(
+                {r.area, Painters::Web, 64, r.web,
+                 "the browser interpolates pictures between whole scales its own way"});
         }
     }
     return s;
