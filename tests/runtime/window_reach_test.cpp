@@ -1,5 +1,6 @@
-// Where a window stays in reach: a grip kept on one of several monitors, kept wholly
-// inside one, the monitor holding most of it, and the monitors' areas cut to the screen.
+// Where a window stays in reach: a grip kept in one area or on one of several monitors,
+// kept wholly inside one, the monitor holding most of it, and the monitors' areas cut to
+// the screen.
 #include "runtime/window_reach.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,37 @@ using rt::PixelSize;
 constexpr PixelSize Window{246, 248}, Grip{32, 16};
 // Two monitors side by side, the right one lower and shorter.
 const std::vector<PixelRect> TwoMonitors{{0, 0, 1024, 768}, {1024, 200, 800, 600}};
+
+TEST(KeptWithGrip, InOneAreaAsAskedWhileTheGripStaysInsideElseAsNearAsThatAllows) {
+    const PixelRect page{0, 0, 800, 600}, right = TwoMonitors[1];
+    // Narrower and lower than the grip, which then covers it.
+    const PixelRect tiny{0, 0, 20, 10}, tinyOff{300, 200, 20, 10};
+    struct Case {
+        const char* what;
+        PixelRect area;
+        PixelPoint wanted, expected;
+        PixelSize size = Window;
+    } cases[] = {
+        {"inside", page, {100, 50}, {100, 50}},
+        {"partly out at each edge", page, {-200, -220}, {-200, -220}},
+        {"partly out at the far edges", page, {760, 580}, {760, 580}},
+        {"the last 32 x 16 at the top-left", page, {-214, -232}, {-214, -232}},
+        {"too far left and up", page, {-500, -900}, {-214, -232}},
+        {"too far right and down", page, {1500, 2000}, {768, 584}},
+        {"off the origin: the last 32 x 16 at the far corner", right, {1792, 784}, {1792, 784}},
+        {"off the origin: too far left and up", right, {0, -900}, {810, -32}},
+        {"off the origin: too far right and down", right, {5000, 5000}, {1792, 784}},
+        {"an area smaller than the grip, past its far edges", tiny, {500, 500}, {-12, -6}},
+        {"an area smaller than the grip, past its near edges", tiny, {-500, -500}, {-214, -232}},
+        {"the same off the origin, past its far edges", tinyOff, {500, 500}, {288, 194}},
+        {"the same off the origin, past its near edges", tinyOff, {-500, -500}, {86, -32}},
+        {"a window smaller than the grip counts whole", page, {-100, 900}, {0, 590}, {20, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rt::keptWithGrip(c.wanted, c.size, c.area, Grip), c.expected);
+    }
+}
 
 TEST(KeptWithGrip, OnSeveralMonitorsAsAskedWhileOneHoldsTheGripElseTheNearestThatDoes) {
     struct Case {

@@ -8,9 +8,7 @@
 #include <sstream>
 
 #include "assets/embedded_pictures.h"
-#include "runtime/clock.h"
-#include "runtime/form.h"
-#include "support/owned_controls.h"
+#include "support/scene_form.h"
 
 namespace testsupport {
 namespace {
@@ -18,9 +16,7 @@ namespace {
 using rt::Color;
 using rt::PixelRect;
 
-constexpr Color Box{10, 20, 30};
 constexpr Color Red{200, 40, 40};
-constexpr Color Yellow{255, 255, 0};
 constexpr Color ClippedCyan{0, 250, 250};
 
 rt::Picture embedded(const char* name) {
@@ -65,55 +61,6 @@ const rt::Picture& quarters() {
     return p;
 }
 
-// A form of w x h pixels at 96 dpi; `build` adds its controls.
-class SceneForm {
-public:
-    SceneForm(int w, int h) {
-        form.Width = w * 15.0f;
-        form.Height = h * 15.0f;
-    }
-    static void place(rt::Control& c, int x, int y, int w, int h) {
-        c.Left = x * 15.0f, c.Top = y * 15.0f, c.Width = w * 15.0f, c.Height = h * 15.0f;
-    }
-    rt::PictureBox& box(rt::Container& in, int x, int y, int w, int h, rt::Border border,
-                        Color back = Box) {
-        auto& b = owned.create<rt::PictureBox>(in, "box");
-        place(b, x, y, w, h);
-        b.BackColor = back;
-        b.BorderStyle = border;
-        return b;
-    }
-    rt::Image& image(rt::Container& in, int x, int y, int w, int h, rt::Picture picture = {},
-                     bool stretch = false, rt::Border border = rt::Border::None) {
-        auto& i = owned.create<rt::Image>(in, "image");
-        place(i, x, y, w, h);
-        i.Picture = std::move(picture);
-        i.Stretch = stretch;
-        i.BorderStyle = border;
-        return i;
-    }
-    rt::Label& label(rt::Container& in, int x, int y, int w, int h, const char* caption,
-                     rt::Font font = rt::Font{"Tahoma", 9, true, false}) {
-        auto& l = owned.create<rt::Label>(in, "label");
-        place(l, x, y, w, h);
-        l.Caption = caption;
-        l.Font = font;
-        l.ForeColor = Yellow;
-        return l;
-    }
-    rt::DrawList list(double scale) const {
-        return rt::drawList(form, rt::PixelGeometry::atScale(scale));
-    }
-    rt::PixelSize size(double scale) const {
-        const PixelRect r = rt::PixelGeometry::atScale(scale).rect(0, 0, form.Width, form.Height);
-        return {r.w, r.h};
-    }
-
-    rt::ManualClock clock;
-    rt::Form form{"scene", clock};
-    OwnedControls owned;
-};
-
 PainterScene whole(std::string name, const SceneForm& f, double scale) {
     PainterScene s;
     s.name = std::move(name);
@@ -135,7 +82,7 @@ PainterScene nestedClips() {
     s.pixels = {
         {5, 5, frame},
         {6 + 3, 6 + 1, {0, 255, 0}},   // close.bmp's green cross, unscaled from the inner corner
-        {6 + 11, 6, Box},              // right of the 11 px bitmap: the box's colour
+        {6 + 11, 6, BoxBack},          // right of the 11 px bitmap: the box's colour
         {16, 16, frame},               // the inner box's border, inside the outer one
         {17, 17, Red},
         {24, 20, frame},               // the outer box's border over the inner box
@@ -157,29 +104,47 @@ PainterScene pictures(const char* name, double scale) {
     PainterScene s = whole(name, f, scale);
     if (scale == 1) {
         s.pixels = {
-            {2, 2, {0, 0, 100}}, {2 + 11, 2 + 11, {220, 220, 100}}, {16, 2, Box},
+            {2, 2, {0, 0, 100}}, {2 + 11, 2 + 11, {220, 220, 100}}, {16, 2, BoxBack},
             {19, 3, {0, 0, 0}}, {20, 4, {0, 0, 0}}, {21, 3, {255, 0, 0}}, {19, 6, {0, 255, 0}},
             {22, 6, {255, 255, 0}}, {23, 7, rt::SystemColor::WindowFrame.rgb()},
-            {44, 4, Box},  // the ball's transparent corner
+            {44, 4, BoxBack},  // the ball's transparent corner
             {43, 3, rt::SystemColor::DarkShadow.rgb()},  // the edge stays on top
         };
         s.inks = {{{0, 0, 255}, {26, 2, 14, 14}, 10}};  // the face's blue, in its 14 x 14 only
     }
     // Pictures made smaller or scaled between whole pixels are resampled by each
-    // system's own scaler.
+    // system's own scaler. A bound is the share of a picture's pixels beyond 64 in a
+    // channel, a little above what the host drew here (the figures in brackets), so that
+    // another picture, or another part of this one, fails.
     const auto at = [&](int x, int y, int w, int h) {
         return rt::PixelGeometry::atScale(scale).rect(x * 15.0f, y * 15.0f, w * 15.0f, h * 15.0f);
     };
-    if (scale == 1 || scale == 2) s.leeways.push_back({at(26, 2, 14, 14), Painters::Gdi, 0, 1.0,
-                         "GDI+ picks other pixels of a picture made smaller"});
-    if (scale == 1 || scale == 2) s.leeways.push_back({at(2, 20, 30, 20), Painters::Gdi, 0, 0.05,
-                         "GDI+ takes the next row or column of a picture made larger where a "
-                         "pixel's middle falls on the edge between two"});
-    if (scale != 1 && scale != 2) {
-        for (const PixelRect& r : {at(2, 2, 14, 14), at(18, 2, 6, 6), at(26, 2, 14, 14),
-                                   at(42, 2, 36, 36), at(2, 20, 30, 20)}) {
-            s.leeways.push_back({r, Painters::GdiAndWeb, 0, 1.0,
-                                 "pictures between whole scales are interpolated by each system"});
+    if (scale == 1 || scale == 2) {
+        // (45 of 196 pixels at 1, 180 of 784 at 2, all by GDI+)
+        s.leeways.push_back({at(26, 2, 14, 14), Painters::Gdi, 64, 0.25,
+                             "GDI+ picks other pixels of a picture made smaller"});
+        s.leeways.push_back({at(2, 20, 30, 20), Painters::Gdi, 0, 0.05,
+                             "GDI+ takes the next row or column of a picture made larger where a "
+                             "pixel's middle falls on the edge between two"});
+    } else {
+        // Between whole scales each system interpolates its own way: GDI+ with its own
+        // filter, the page with its canvas's smoothing, alike in Chromium and Firefox.
+        struct Resampled {
+            PixelRect area;
+            double gdi, web;
+        } resampled[] = {
+            {at(2, 2, 14, 14), 0.01, 0.01},    // the gradient (GDI 0 of 441, the browsers 0)
+            {at(18, 2, 6, 6), 0.25, 0.01},     // the quarters' sharp edges (16 of 81, 0)
+            {at(26, 2, 14, 14), 0.08, 0.01},   // face0.ico, made smaller (28 of 441, 0)
+            {at(42, 2, 36, 36), 0.005, 0.01},  // player.ico, natural (10 of 2916, 0)
+            {at(2, 20, 30, 20), 0.003, 0.01},  // minimise.bmp, made larger (2 of 1350, 0)
+        };
+        for (const Resampled& r : resampled) {
+            s.leeways.push_back({r.area, Painters::Gdi, 64, r.gdi,
+                                 "GDI+ interpolates pictures between whole scales its own way"});
+            s.leeways.push_back(
+                {r.area, Painters::Web, 64, r.web,
+                 "the browser interpolates pictures between whole scales its own way"});
         }
     }
     return s;
@@ -200,7 +165,7 @@ PainterScene text(const char* name, double scale) {
     PainterScene s = whole(name, f, scale);
     if (scale == 1) {
         s.inks = {
-            {Yellow, {2, 2, 116, 74}, 20},
+            {LabelInk, {2, 2, 116, 74}, 20},
             {ClippedCyan, {60, 42, 20, 14}, 5},  // cut at its label
             {rt::SystemColor::ButtonShadow.rgb(), {60, 20, 58, 18}, 5},
             {rt::SystemColor::Highlight.rgb(), {61, 21, 58, 18}, 5},
@@ -259,8 +224,8 @@ PainterScene smallDamage() {
     l.Caption = "Ваш ход";
     const PixelRect damage{10, 8, 20, 9};
     s.drawings.push_back({f.list(1), {damage, {49, 29, 3, 3}}});
-    s.pixels = {{10, 8, Red}, {29, 10, Red}, {9, 8, Box}, {30, 16, Box}, {49, 29, Red},
-                {51, 31, Red}, {52, 31, Box}, {48, 29, Box}};
+    s.pixels = {{10, 8, Red}, {29, 10, Red}, {9, 8, BoxBack}, {30, 16, BoxBack}, {49, 29, Red},
+                {51, 31, Red}, {52, 31, BoxBack}, {48, 29, BoxBack}};
     s.leeways = {
         {{6, 6, 48, 28}, Painters::Gdi, 0, 1.0, "GDI draws the system's own faces"},
         {{6, 6, 48, 28}, Painters::Web, 64, 0.15,

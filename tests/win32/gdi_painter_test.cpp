@@ -8,18 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/clock.h"
-#include "runtime/form.h"
 #include "runtime/win32/font_cache.h"
 #include "runtime/win32/memory_canvas.h"
 #include "runtime/win32/picture_cache.h"
-#include "support/owned_controls.h"
+#include "support/scene_form.h"
 
 namespace {
 
 using rt::Color;
-
-constexpr Color Box{10, 20, 30};
 
 // The system's colours changed for as long as it lives, as a user's colour scheme
 // changes them, and put back after.
@@ -45,25 +41,12 @@ private:
 };
 
 // A 60 x 40 px form; each test adds controls, then draws.
-class GdiPainterTest : public ::testing::Test {
+class GdiPainterTest : public ::testing::Test, protected testsupport::SceneForm {
 protected:
-    GdiPainterTest() {
-        form.Width = 60 * 15;
-        form.Height = 40 * 15;
-    }
-    static void place(rt::Control& c, int x, int y, int w, int h) {
-        c.Left = x * 15.0f, c.Top = y * 15.0f, c.Width = w * 15.0f, c.Height = h * 15.0f;
-    }
-    rt::PictureBox& box(rt::Container& in, int x, int y, int w, int h) {
-        auto& b = owned.create<rt::PictureBox>(in, "box");
-        place(b, x, y, w, h);
-        b.BackColor = Box;
-        b.BorderStyle = rt::Border::None;
-        return b;
-    }
+    GdiPainterTest() : SceneForm(60, 40) {}
     void draw() {
         const rt::PixelRect whole{0, 0, 60, 40};
-        painter.draw(canvas.dc(), rt::drawList(form), std::span(&whole, 1));
+        painter.draw(canvas.dc(), list(1), std::span(&whole, 1));
     }
     Color at(int x, int y) const {
         const std::uint32_t p = canvas.pixel(x, y);
@@ -77,9 +60,6 @@ protected:
         return n;
     }
 
-    rt::ManualClock clock;
-    rt::Form form{"form", clock};
-    testsupport::OwnedControls owned;
     rt::win32::PictureDecoder decoder;
     rt::win32::PictureCache pictures{decoder};
     rt::win32::FontCache fonts;
@@ -91,18 +71,10 @@ protected:
 // colours by name: drawn as the system has them at the time, while a colour of the
 // control's own stays itself.
 TEST_F(GdiPainterTest, ColoursThatNameSystemColoursAreTheSystemsAsItHasThemNow) {
-    auto& b = box(form, 0, 0, 30, 40);
-    b.BackColor = rt::SystemColor::Window;
-    auto label = [&](int y, Color color) -> rt::Label& {
-        auto& l = owned.create<rt::Label>(b, "label");
-        place(l, 2, y, 26, 16);
-        l.Caption = "Комп";
-        l.Font = rt::Font{"Tahoma", 10, true, false};
-        l.ForeColor = color;
-        return l;
-    };
-    label(2, rt::SystemColor::WindowText);
-    label(20, Color{0, 0, 0});
+    auto& b = box(form, 0, 0, 30, 40, rt::Border::None, rt::SystemColor::Window);
+    const rt::Font tahoma{"Tahoma", 10, true, false};
+    label(b, 2, 2, 26, 16, "Комп", tahoma).ForeColor = rt::SystemColor::WindowText;
+    label(b, 2, 20, 26, 16, "Комп", tahoma).ForeColor = Color{0, 0, 0};
     const Color window{20, 200, 40}, text{210, 0, 0}, face{0, 0, 160};
     const SystemColours scheme{{COLOR_WINDOW, RGB(window.r, window.g, window.b)},
                                {COLOR_WINDOWTEXT, RGB(text.r, text.g, text.b)},

@@ -5,7 +5,7 @@
 
 #include "canvas_helpers.h"
 #include "runtime/form.h"
-#include "support/owned_controls.h"
+#include "support/scene_form.h"
 
 namespace {
 
@@ -14,39 +14,18 @@ using rt::PixelRect;
 using testing_canvas::inkBox;
 using testing_canvas::near;
 using testing_canvas::Rgba;
+using testsupport::BoxBack;
 
-constexpr Color Box{10, 20, 30};
 constexpr Color Black{0, 0, 0};
+constexpr PixelRect WholeForm{0, 0, 60, 40};
+
+// The labels' yellow, as the font's antialiasing leaves it.
+bool labelInk(Color c) { return c.r > 200 && c.g > 200 && c.b < 60; }
 
 // A 60 x 40 px form; each test adds controls, then draws.
-class PainterTest : public ::testing::Test {
+class PainterTest : public ::testing::Test, protected testsupport::SceneForm {
 protected:
-    PainterTest() {
-        form.Width = 60 * 15;
-        form.Height = 40 * 15;
-    }
-    static void place(rt::Control& c, int x, int y, int w, int h) {
-        c.Left = x * 15.0f, c.Top = y * 15.0f, c.Width = w * 15.0f, c.Height = h * 15.0f;
-    }
-    rt::PictureBox& box(rt::Container& in, int x, int y, int w, int h) {
-        auto& b = owned.create<rt::PictureBox>(in, "box");
-        place(b, x, y, w, h);
-        b.BackColor = Box;
-        return b;
-    }
-    rt::Image& image(rt::Container& in, int x, int y, int w, int h) {
-        auto& i = owned.create<rt::Image>(in, "image");
-        place(i, x, y, w, h);
-        return i;
-    }
-    rt::Label& label(rt::Container& in, int x, int y, int w, int h, const char* caption) {
-        auto& l = owned.create<rt::Label>(in, "label");
-        place(l, x, y, w, h);
-        l.Caption = caption;
-        l.Font = rt::Font{"Tahoma", 9, true, false};
-        l.ForeColor = {255, 255, 0};
-        return l;
-    }
+    PainterTest() : SceneForm(60, 40) {}
     rt::Picture picture(int w, int h, std::function<Rgba(int, int)> at) {
         pictureBytes.push_back(
             std::make_unique<std::vector<unsigned char>>(testing_canvas::png(w, h, at)));
@@ -63,16 +42,17 @@ protected:
         return *canvas;
     }
     Color at(int x, int y) { return canvas->pixel(x, y); }
+    // A label on a borderless box that covers the form.
+    rt::Label& labelOnBox(int x, int y, int w, int h, const char* caption) {
+        return label(box(form, 0, 0, 60, 40, rt::Border::None), x, y, w, h, caption);
+    }
 
-    rt::ManualClock clock;
-    rt::Form form{"f", clock};
-    testsupport::OwnedControls owned;
     std::vector<std::unique_ptr<std::vector<unsigned char>>> pictureBytes;
     std::unique_ptr<rt::x11::raster::OffscreenCanvas> canvas;
 };
 
 TEST_F(PainterTest, ABoxShowsItsPictureUnscaledFromTheInnerCornerInsideItsBorder) {
-    auto& b = box(form, 1, 1, 10, 10);
+    auto& b = box(form, 1, 1, 10, 10, rt::Border::Single);
     b.Picture = picture(12, 12, [](int x, int y) {
         return Rgba{uint8_t(x * 20), uint8_t(y * 20), 100};
     });
@@ -92,18 +72,16 @@ TEST_F(PainterTest, ABoxShowsItsPictureUnscaledFromTheInnerCornerInsideItsBorder
 }
 
 TEST_F(PainterTest, WhereNoPictureCoversABoxItsBackColourShows) {
-    auto& b = box(form, 0, 0, 20, 20);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 20, 20, rt::Border::None);
     b.Picture = picture(5, 5, [](int, int) { return solid({200, 0, 0}); });
     draw();
     EXPECT_EQ(at(4, 4), (Color{200, 0, 0}));
-    EXPECT_EQ(at(5, 4), Box);
-    EXPECT_EQ(at(19, 19), Box);
+    EXPECT_EQ(at(5, 4), BoxBack);
+    EXPECT_EQ(at(19, 19), BoxBack);
 }
 
 TEST_F(PainterTest, TheControlListedFirstIsDrawnOnTop) {
-    auto& b = box(form, 0, 0, 30, 30);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 30, 30, rt::Border::None);
     auto& top = image(b, 0, 0, 6, 6);
     auto& under = image(b, 3, 3, 6, 6);
     top.Picture = picture(6, 6, [](int, int) { return solid({0, 200, 0}); });
@@ -114,7 +92,7 @@ TEST_F(PainterTest, TheControlListedFirstIsDrawnOnTop) {
 }
 
 TEST_F(PainterTest, ChildrenAreCutAtTheBoxsInnerArea) {
-    auto& b = box(form, 5, 5, 10, 10);  // inner area 6..13
+    auto& b = box(form, 5, 5, 10, 10, rt::Border::Single);  // inner area 6..13
     auto& child = image(b, -3, 4, 30, 3);
     child.Stretch = true;
     child.Picture = picture(1, 1, [](int, int) { return solid({0, 200, 0}); });
@@ -127,8 +105,7 @@ TEST_F(PainterTest, ChildrenAreCutAtTheBoxsInnerArea) {
 }
 
 TEST_F(PainterTest, NaturalPicturesKeepTheirSizeStretchedOnesFillTheInnerArea) {
-    auto& b = box(form, 0, 0, 40, 40);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 40, 40, rt::Border::None);
     const auto quarters = [](int x, int y) {
         return Rgba{uint8_t(x ? 255 : 0), uint8_t(y ? 255 : 0), 0};
     };
@@ -140,7 +117,7 @@ TEST_F(PainterTest, NaturalPicturesKeepTheirSizeStretchedOnesFillTheInnerArea) {
     stretched.Picture = natural.Picture;
     draw();
     EXPECT_EQ(at(1, 1), (Color{255, 255, 0}));
-    EXPECT_EQ(at(2, 2), Box);
+    EXPECT_EQ(at(2, 2), BoxBack);
     EXPECT_EQ(at(11, 1), (Color{0, 0, 0}));
     EXPECT_EQ(at(12, 2), (Color{0, 0, 0}));
     EXPECT_EQ(at(13, 1), (Color{255, 0, 0}));
@@ -150,119 +127,99 @@ TEST_F(PainterTest, NaturalPicturesKeepTheirSizeStretchedOnesFillTheInnerArea) {
 }
 
 TEST_F(PainterTest, TransparentPixelsShowWhatIsBeneath) {
-    auto& b = box(form, 0, 0, 20, 20);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 20, 20, rt::Border::None);
     auto& i = image(b, 2, 2, 4, 4);
     i.Picture = picture(4, 4, [](int x, int) { return Rgba{255, 0, 0, uint8_t(x < 2 ? 0 : 255)}; });
     draw();
-    EXPECT_EQ(at(3, 3), Box);
+    EXPECT_EQ(at(3, 3), BoxBack);
     EXPECT_EQ(at(4, 3), (Color{255, 0, 0}));
 }
 
 TEST_F(PainterTest, ABoxsBackColourShowsThroughTheTransparentPixelsOfAPictureThatCoversIt) {
-    auto& b = box(form, 0, 0, 10, 10);
-    b.BorderStyle = rt::Border::None;
+    auto& b = box(form, 0, 0, 10, 10, rt::Border::None);
     b.Picture = picture(12, 12, [](int x, int) {
         return Rgba{255, 0, 0, uint8_t(x < 2 ? 0 : 255)};
     });
     draw();
-    EXPECT_EQ(at(1, 5), Box);
+    EXPECT_EQ(at(1, 5), BoxBack);
     EXPECT_EQ(at(2, 5), (Color{255, 0, 0}));
 }
 
 TEST_F(PainterTest, HiddenControlsAndEverythingInAHiddenBoxAreNotDrawn) {
-    auto& b = box(form, 0, 0, 20, 20);
+    auto& b = box(form, 0, 0, 20, 20, rt::Border::Single);
     auto& hidden = image(b, 2, 2, 4, 4);
     hidden.BorderStyle = rt::Border::Single;
     hidden.Visible = false;
-    auto& hiddenBox = box(form, 30, 0, 20, 20);
+    auto& hiddenBox = box(form, 30, 0, 20, 20, rt::Border::Single);
     hiddenBox.Visible = false;
     auto& inside = image(hiddenBox, 2, 2, 4, 4);
     inside.BorderStyle = rt::Border::Single;
     draw();
-    EXPECT_EQ(at(3, 3), Box);
+    EXPECT_EQ(at(3, 3), BoxBack);
     EXPECT_EQ(at(33, 3), rt::SystemColor::ButtonFace.rgb());
 }
 
 TEST_F(PainterTest, ADockedBoxIsDrawnAtTheTopAtTheFormsWidth) {
-    auto& b = box(form, 7, 9, 10, 5);
+    auto& b = box(form, 7, 9, 10, 5, rt::Border::Single);
     b.DockTop = true;
     draw();
     EXPECT_EQ(at(0, 0), Black);
     EXPECT_EQ(at(59, 4), Black);
-    EXPECT_EQ(at(30, 2), Box);
+    EXPECT_EQ(at(30, 2), BoxBack);
     EXPECT_EQ(b.Width, form.Width) << "the model's mouse routing sees the same place";
 }
 
 TEST_F(PainterTest, LabelsAreTransparentColouredAndCutAtTheirRectangle) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
-    auto& l = label(b, 2, 2, 8, 14, "ШШШ");  // wider than the label
+    labelOnBox(2, 2, 8, 14, "ШШШ");  // wider than the label
     draw();
-    const auto yellow = [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; };
-    const auto ink = inkBox(*canvas, {0, 0, 60, 40}, yellow);
+    const auto ink = inkBox(*canvas, WholeForm, labelInk);
     ASSERT_TRUE(ink);
     EXPECT_GE(ink->x, 2);
     EXPECT_LE(ink->right(), 10) << *ink;
-    EXPECT_EQ(at(1, 8), Box);
-    EXPECT_EQ(at(9, 15), Box) << "no background behind the text";
-    (void)l;
+    EXPECT_EQ(at(1, 8), BoxBack);
+    EXPECT_EQ(at(9, 15), BoxBack) << "no background behind the text";
 }
 
 TEST_F(PainterTest, ACentredLabelCentresEachLine) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
-    auto& l = label(b, 0, 0, 60, 40, "I");
-    l.Alignment = rt::Alignment::Center;
+    labelOnBox(0, 0, 60, 40, "I").Alignment = rt::Alignment::Center;
     draw();
-    const auto ink = inkBox(*canvas, {0, 0, 60, 40}, [](Color c) { return c.r > 100 && c.b < 60; });
+    const auto ink = inkBox(*canvas, WholeForm, [](Color c) { return c.r > 100 && c.b < 60; });
     ASSERT_TRUE(ink);
     const int centreTwice = ink->x + ink->right();
     EXPECT_NEAR(centreTwice, 60, 3) << *ink;
 }
 
 TEST_F(PainterTest, ALongCaptionBreaksAtSpacesOntoLinesBelow) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
-    label(b, 0, 0, 30, 40, "ШШ ШШ");
+    labelOnBox(0, 0, 30, 40, "ШШ ШШ");
     draw();
-    const auto yellow = [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; };
-    const auto first = inkBox(*canvas, {0, 0, 30, 14}, yellow);
-    const auto second = inkBox(*canvas, {0, 14, 30, 26}, yellow);
+    const auto first = inkBox(*canvas, {0, 0, 30, 14}, labelInk);
+    const auto second = inkBox(*canvas, {0, 14, 30, 26}, labelInk);
     ASSERT_TRUE(first && second);
     EXPECT_LT(first->x, 3);
     EXPECT_LT(second->x, 3) << "the second word starts its own line at the left";
 }
 
 TEST_F(PainterTest, ADisabledLabelIsEmbossedNotInItsColour) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
-    auto& l = label(b, 2, 2, 50, 20, "Ш");
-    l.Enabled = false;
+    labelOnBox(2, 2, 50, 20, "Ш").Enabled = false;
     draw();
-    const PixelRect area{0, 0, 60, 40};
-    const auto grey = inkBox(*canvas, area, [](Color c) { return near(c, {128, 128, 128}, 2); });
-    const auto white = inkBox(*canvas, area, [](Color c) { return near(c, {255, 255, 255}, 2); });
+    const auto grey =
+        inkBox(*canvas, WholeForm, [](Color c) { return near(c, {128, 128, 128}, 2); });
+    const auto white =
+        inkBox(*canvas, WholeForm, [](Color c) { return near(c, {255, 255, 255}, 2); });
     ASSERT_TRUE(grey && white);
     // The highlight copy shows along the bottom and right of the grey one.
     EXPECT_EQ(white->right(), grey->right() + 1);
     EXPECT_EQ(white->bottom(), grey->bottom() + 1);
-    EXPECT_EQ(testing_canvas::count(*canvas, area,
-                                    [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; }),
-              0);
+    EXPECT_EQ(testing_canvas::count(*canvas, WholeForm, labelInk), 0);
 }
 
 TEST_F(PainterTest, ALabelsBorderEnclosesItsText) {
-    auto& b = box(form, 0, 0, 60, 40);
-    b.BorderStyle = rt::Border::None;
-    auto& l = label(b, 5, 5, 40, 16, "ШШШШШШШШ");
-    l.BorderStyle = rt::Border::Sunken;
+    labelOnBox(5, 5, 40, 16, "ШШШШШШШШ").BorderStyle = rt::Border::Sunken;
     draw();
     EXPECT_EQ(at(5, 5), rt::SystemColor::ButtonShadow.rgb());
     EXPECT_EQ(at(6, 6), rt::SystemColor::DarkShadow.rgb());
     EXPECT_EQ(at(44, 20), rt::SystemColor::Highlight.rgb());
-    const auto ink =
-        inkBox(*canvas, {0, 0, 60, 40}, [](Color c) { return c.r > 200 && c.g > 200 && c.b < 60; });
+    const auto ink = inkBox(*canvas, WholeForm, labelInk);
     ASSERT_TRUE(ink);
     EXPECT_GE(ink->x, 7);
     EXPECT_LE(ink->right(), 43);
