@@ -8,6 +8,7 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/board_lib.sh"
 source "$(dirname "$0")/dpi_lib.sh"
+source "$(dirname "$0")/poster_lib.sh"
 
 use_private_prefix
 start_xvfb
@@ -26,6 +27,7 @@ start_game
 SCALE=1
 wait_until 3 scaled_board_is "........." || fail "at 96 dpi the board starts as $(scaled_board_state)"
 window_screenshot "$E2E_TMP/started-96.png"
+start_poster
 
 send_dpi_change 192 100 60 492 496
 wait_until 3 geometry_is "100 60 492 496" || fail "at 192 dpi the window is at $(window_geometry), not 100 60 492 496"
@@ -35,12 +37,15 @@ wait_until 3 shows_as "$E2E_TMP/started-192.png" ||
 note "at 192 dpi: $(window_geometry), as a window started at 192 dpi"
 
 # The form's place follows the window's: a drag by the title strip moves it exactly as
-# far as the pointer, with the point pressed still under the pointer.
-xdotool mousemove $((100 + $(at_scale 150))) $((60 + $(at_scale 8)))
-sleep 0.1
+# far as the pointer, with the point pressed still under the pointer, and is released
+# there.
+strip_x=$((100 + $(at_scale 150))) strip_y=$((60 + $(at_scale 8)))
+xdotool mousemove "$strip_x" "$strip_y"
+wait_until 2 game_has_pointer_at "$strip_x" "$strip_y" || fail "Wine has the pointer at $(ask_game cursor), not on the title strip"
 xdotool mousedown 1
 for _ in $(seq 1 30); do xdotool mousemove_relative -- 2 1; done
-sleep 0.3
+wait_until 3 geometry_is "160 90 492 496" ||
+    fail "dragged by 60,30 with the button held the window is at $(window_geometry), not 160 90 492 496"
 xdotool mouseup 1
 wait_until 3 geometry_is "160 90 492 496" || fail "dragged by 60,30 the window is at $(window_geometry), not 160 90 492 496"
 

@@ -10,6 +10,7 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/board_lib.sh"
 source "$(dirname "$0")/dpi_lib.sh"
+source "$(dirname "$0")/poster_lib.sh"
 
 start_xvfb
 start_window_manager
@@ -26,6 +27,8 @@ else
 fi
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
+# It finds the window as soon as it is made.
+launch_poster
 
 game_window_made() { xdotool search --name '^Kelvoru$' >/dev/null; }
 wait_until 30 game_window_made || fail "no Kelvoru window was made"
@@ -34,26 +37,39 @@ window_state() { xprop -id "$GAME_WINDOW" WM_STATE 2>/dev/null | sed -n 's/.*win
 iconic() { [ "$(window_state)" = Iconic ]; }
 normal() { [ "$(window_state)" = Normal ]; }
 
-# From the window's making on, for 2 s: never shown.
+# From the window's making on, never shown: looked at until the game has shown it
+# minimised and gone on to its messages (it answers one sent to it), its start done.
+started() { poster_ready && iconic && [ "$(ask_game answer)" = answered ]; }
 states=""
-for _ in $(seq 20); do
-    states+="$(window_state) "
+deadline=$((SECONDS + 30))
+while :; do
+    state=$(window_state)
+    states+="${state:-unmanaged} "
     ! game_window_shown || fail "the window showed; its states were $states"
-    sleep 0.1
+    ! started 2>/dev/null || break
+    [ "$SECONDS" -lt "$deadline" ] || fail "the game did not start minimised; its states were $states"
+    sleep 0.05
 done
-iconic || fail "the window is \"$(window_state)\", not Iconic; its states were $states"
-note "started minimised"
+! game_window_shown || fail "the window showed after the game's start; its states were $states"
+place=$(ask_game place)
+[ "${place%% *}" = minimised ] || fail "Wine has the window $place"
+note "started minimised; the window's states were $states"
 
-xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
-wait_until 3 normal || fail "the window did not come back"
+# restore: through the manager, until the game's window is where the manager shows it,
+# as Wine has it too, which is where Wine's input goes to it.
+restore() {
+    xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
+    wait_until 3 normal || fail "the window did not come back"
+    restored() { [ "$(ask_game place)" = "shown $(window_geometry)" ]; }
+    wait_until 3 restored || fail "Wine has the window $(ask_game place), the manager shows it at $(window_geometry)"
+}
+restore
 expect_start_window
 expect_reference_outside_text 1
 
 click_in_window 212 7
 wait_until 3 iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
-xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
-wait_until 3 normal || fail "the window did not come back"
-sleep 0.15
+restore
 
 click_in_window 231 8
 wait_for_exit 5

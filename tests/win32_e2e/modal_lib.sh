@@ -1,29 +1,7 @@
 # The system's modal loops for the game's window, opened and ended at the moment a
-# scenario says by posting what the system and a person's keys post, through one
-# kelvoru_post_to_game process started beforehand (a Windows program takes a good part
-# of a second to start); and the computer's answer looked for meanwhile. Source after
-# lib.sh and board_lib.sh.
-#
-#   KELVORU_POST_TO_GAME   kelvoru_post_to_game.exe
-
-# start_poster: starts the tool once the game's window shows, and waits until it has
-# found the window.
-start_poster() {
-    [ -f "${KELVORU_POST_TO_GAME:-}" ] || fail "KELVORU_POST_TO_GAME does not name kelvoru_post_to_game.exe"
-    coproc POSTER { wine "$KELVORU_POST_TO_GAME" 2>>"$E2E_TMP/poster.log"; }
-    E2E_PIDS+=("$POSTER_PID")
-    local said=""
-    read -r -t 30 said <&"${POSTER[0]}" || true
-    [ "$said" = ready ] || fail "kelvoru_post_to_game did not start: $(cat "$E2E_TMP/poster.log")"
-}
-
-# post_to_game COMMAND...: posts it (see post_to_game.cpp) and returns once it is posted.
-post_to_game() {
-    local said=""
-    echo "$*" >&"${POSTER[1]}"
-    read -r -t 5 said <&"${POSTER[0]}" || true
-    [ "$said" = posted ] || fail "cannot post $*: $(cat "$E2E_TMP/poster.log")"
-}
+# scenario says through poster_lib.sh's tool, and the computer's answer looked for
+# meanwhile. Source after lib.sh and board_lib.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/poster_lib.sh"
 
 # wait_for_first_cross START: waits up to 3 s for the computer's first cross, looking at
 # the board again and again. Each look takes a while: the cross came after CROSS_FROM

@@ -73,7 +73,7 @@ popup_gone() { ! popup_shown; }
 popup_gone || fail "a window of the game's besides its own shows"
 read -r gx gy gw gh < <(window_geometry)
 xdotool mousemove $((gx + 120)) $((gy + 235))
-sleep 0.1
+wait_until 2 game_has_pointer_at $((gx + 120)) $((gy + 235)) || fail "Wine has the pointer at $(ask_game cursor)"
 xdotool key alt+space
 wait_until 2 popup_shown || fail "Alt+Space did not open the system menu"
 xdotool key Escape

@@ -29,8 +29,11 @@ wait_until 2 pointer_on_top || fail "the move loop did not start: the pointer is
 wait_for_first_cross "$released"
 expect_cross_in_a_second "in the move loop"
 
+# The loop moves the window with the pointer. Return is posted once the loop has taken
+# the move: a posted key is taken before the input still queued.
 xdotool mousemove_relative 30 20
-sleep 0.1
+moved_in_loop() { [ "$(ask_game place)" = "shown $((x + 30)) $((y + 20)) $w $h" ]; }
+wait_until 2 moved_in_loop || fail "in the move loop Wine has the window at $(ask_game place), not moved by 30,20"
 post_to_game return
 geometry_is() { [ "$(window_geometry)" = "$1" ]; }
 wait_until 2 geometry_is "$((x + 30)) $((y + 20)) $w $h" ||

@@ -36,11 +36,12 @@
   const loadingProgress = document.getElementById('loading-progress');
   const spoken = document.getElementById('spoken');
 
-  // What the tests and the benchmark read: how often the game was called, when the
-  // window first showed (ms from the navigation), any text drawn with no face, the font
-  // files drawn with before the window first showed and those fetched later, and why
-  // the page could not load.
-  const page = { state: 'loading', calls: 0, answers: 0, missingFaces: [],
+  // What the tests and the benchmark read: how often the game was called, when it was
+  // to be called next (ms on the page's clock, null for no time; the last one asked
+  // for is kept after the program ends), when the window first showed (ms from the
+  // navigation), any text drawn with no face, the font files drawn with before the
+  // window first showed and those fetched later, and why the page could not load.
+  const page = { state: 'loading', calls: 0, answers: 0, wakeAtMs: null, missingFaces: [],
                  facesBeforeShow: [], facesLater: [], failure: null };
   window.kelvoruPage = page;
 
@@ -606,8 +607,10 @@
       clearTimeout(timer);
       timer = null;
       page.answers++;
-      const wait = exports.kelvoru_answer(performance.now());
+      const now = performance.now();
+      const wait = exports.kelvoru_answer(now);
       if (wait === -2) return end();
+      page.wakeAtMs = wait >= 0 ? now + wait : null;
       tellScreenText();
       // Whole milliseconds and one more: a browser's timer may wake a fraction of a
       // millisecond before the page's own clock says the game's timer is due, and a

@@ -1,6 +1,6 @@
 // The window as a person handles it: dragged, the pointer taken away mid-drag,
 // minimised to the task bar, closed and started again.
-import { CLOSE, DRAG_FROM, MINIMISE, WIDTH, HEIGHT, cellMiddle, fail, note, openGame, sleep } from '../game.mjs';
+import { CLOSE, DRAG_FROM, MINIMISE, WIDTH, HEIGHT, cellMiddle, fail, note, openGame } from '../game.mjs';
 
 const ENDED_TEXT = 'Игра закрыта.';
 const AGAIN_TEXT = 'Запустить снова';
@@ -155,8 +155,16 @@ export const close = (options) => openGame(options, async (game) => {
   if (said[0] !== ENDED_TEXT || said[1] !== AGAIN_TEXT || said.slice(2).includes('none')) {
     fail(`the page says ${JSON.stringify(said)}`);
   }
+  // The program was to be called again at the time it last asked for, the computer's
+  // move due; a timer of the page's own, set for after then, has fired once the page
+  // has had its chance to call it.
   const calls = await game.js('kelvoruPage.answers');
-  await sleep(1500);
+  const due = await game.js('kelvoruPage.wakeAtMs === null ? null : kelvoruPage.wakeAtMs - performance.now()');
+  if (due === null || due > 3000) fail(`the ended program was to be called again in ${due} ms`);
+  const late = await game.js(`new Promise((resolve) => { const at = kelvoruPage.wakeAtMs;
+    setTimeout(() => resolve(performance.now() - at), Math.max(0, at - performance.now()) + 1); })`);
+  note(`the ended program was to be called again in ${Math.round(due)} ms; ` +
+       `the page's own timer fired ${Math.round(late)} ms past then`);
   if (await game.js('kelvoruPage.answers') !== calls) fail('the ended program still runs');
   const [x, y, w, h] = await game.js(`(() => { const r = document.getElementById('again')
     .getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()`);
