@@ -126,19 +126,20 @@ drag_by() {
 # let_go_after X Y DX DY: a nested compositor has let go of the window dragged from X,Y
 # by DX,DY, as its XWayland sees it: the pointer in the corner the drag ran into, or on
 # the window at the press point with the window at least half the way along (before,
-# XWayland had the pointer where the drag began).
+# XWayland had the pointer where the drag began). The nudge back at scale 2 may leave
+# the pointer a pixel off, as in pointer_to.
 let_go_after() {
-    local gx gy gw gh px py cx cy
+    local gx gy gw gh px py
     read -r gx gy gw gh < <(window_geometry)
     read -r px py < <(game_pointer_place)
-    cx=$(($3 > 0 ? SCREEN_W - 1 : 0)) cy=$(($4 > 0 ? SCREEN_H - 1 : 0))
     if [ "${3#-}" -ge "$SCREEN_W" ] && [ "${4#-}" -ge "$SCREEN_H" ]; then
-        [ $((px - cx)) -ge -1 ] && [ $((px - cx)) -le 1 ] && [ $((py - cy)) -ge -1 ] && [ $((py - cy)) -le 1 ]
+        near "$px" $(($3 > 0 ? SCREEN_W - 1 : 0)) && near "$py" $(($4 > 0 ? SCREEN_H - 1 : 0))
     else
-        [ "$((px - gx)) $((py - gy))" = "$press_x $press_y" ] &&
+        near $((px - gx)) "$press_x" && near $((py - gy)) "$press_y" &&
             [ $((2 * (gx - $1) * $3)) -ge $(($3 * $3)) ] && [ $((2 * (gy - $2) * $4)) -ge $(($4 * $4)) ]
     fi
 }
+near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
 if [ -n "$edges" ]; then
     top_left=$(drag_by -4000 -4000)
     note "dragged past the top-left corner, the window stopped at $top_left"
