@@ -64,15 +64,20 @@ use_nested_display() {
     note "XWayland on $DISPLAY inside $E2E_DESKTOP, shown on $E2E_SEAT_DISPLAY"
 }
 
-# pointer_to X Y: on a nested compositor, moves the seat's pointer and waits until the
-# game's server has it there too, when that is over the game's window. Nested mutter
-# passes a move on only with the next one (measured: after the pointer enters a window,
-# absolute moves inside it stay unseen by XWayland for seconds, and a press then lands
-# where the pointer entered), so the pointer is nudged by a pixel and back until it
-# arrives. kwin at scale 2 rounds to even pixels: one pixel off counts as there.
+# pointer_to X Y: moves the seat's pointer and waits until the game's server has it
+# there too; on a nested compositor only when that is over the game's window, the one
+# place its XWayland learns of. Nested mutter passes a move on only with the next one
+# (measured: after the pointer enters a window, absolute moves inside it stay unseen by
+# XWayland for seconds, and a press then lands where the pointer entered), so the
+# pointer is nudged by a pixel and back until it arrives. kwin at scale 2 rounds to
+# even pixels: one pixel off counts as there.
 pointer_to() {
     seat xdotool mousemove "$1" "$2"
-    [ -n "$E2E_SEAT_DRAWS_POINTER" ] && [ -n "$GAME_WINDOW" ] || return 0
+    if [ -z "$E2E_SEAT_DISPLAY" ]; then
+        pointer_arrives "$1" "$2"
+        return
+    fi
+    [ -n "$GAME_WINDOW" ] || return 0
     local gx gy gw gh
     read -r gx gy gw gh < <(window_geometry)
     [ "$1" -ge "$gx" ] && [ "$1" -lt $((gx + gw)) ] && [ "$2" -ge "$gy" ] && [ "$2" -lt $((gy + gh)) ] || return 0

@@ -47,65 +47,99 @@ fi
 read -r press_x press_y < <(scaled "$press_x" "$press_y")
 read -r x0 y0 w h < <(window_geometry)
 pointer_to $((x0 + press_x)) $((y0 + press_y))
-sleep 0.1
 read -r px0 py0 < <(game_pointer_place)
 pointer_down
 for _ in $(seq 1 50); do pointer_by 3 2; done
 for _ in $(seq 1 50); do pointer_by -1 1; done
-sleep 0.3
 if [ -n "$tremble" ]; then
     # The game is held for the moment of each tremble, as a busy one is, so that it
-    # reads both moves together.
+    # reads both moves together: it is stopped before the first, both are made on the
+    # server while it is (each waits until the pointer has gone), and it is let go until
+    # it is back asleep waiting for events, both read.
+    game_is() { [ "$(awk '{ print $3 }' "/proc/$GAME_PID/stat")" = "$1" ]; }
     for _ in 1 2 3; do
         kill -STOP "$GAME_PID"
-        seat xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0
-        sleep 0.05
+        wait_until 2 game_is T || fail "the game did not stop"
+        seat xdotool mousemove_relative --sync -- 1 0 mousemove_relative --sync -- -1 0
         kill -CONT "$GAME_PID"
-        sleep 0.1
+        wait_until 2 game_is S || fail "the game did not go back to waiting after the tremble"
     done
-    sleep 0.2
 fi
 pointer_up
-sleep 0.3
 # A compositor that moved the window itself (a drag handed to it) held the pointer
 # meanwhile, and its XWayland learns where it is with the next move.
 if [ -n "$E2E_SEAT_DISPLAY" ]; then
     pointer_by 1 0
     pointer_by -1 0
-    sleep 0.1
 fi
 
+# drag_fault: what is wrong with the window's and the pointer's places, or nothing once
+# the window has come to rest under the pointer, which has gone all the way.
+# On the game's own server the pointer went exactly where it was sent; a nested
+# compositor moves its own by the seat's moves as it sees fit (nested mutter at scale 2
+# was measured taking it by 87,163 for 100,150), but some way along them. (Its XWayland
+# keeps the pointer where the drag began until it learns of the end.)
+drag_fault() {
+    local x1 y1 w h px1 py1
+    read -r x1 y1 w h < <(window_geometry)
+    read -r px1 py1 < <(game_pointer_place)
+    if [ -z "$E2E_SEAT_DISPLAY" ]; then
+        [ "$((px1 - px0)) $((py1 - py0))" = "100 150" ] || { echo "the pointer moved by $((px1 - px0)),$((py1 - py0))"; return; }
+    else
+        [ $((px1 - px0)) -ge 50 ] && [ $((py1 - py0)) -ge 75 ] ||
+            { echo "the compositor took the pointer by $((px1 - px0)),$((py1 - py0)) for a move by 100,150"; return; }
+    fi
+    [ "$((x1 - x0)) $((y1 - y0))" = "$((px1 - px0)) $((py1 - py0))" ] ||
+        { echo "moved by $((x1 - x0)),$((y1 - y0)), not $((px1 - px0)),$((py1 - py0))"; return; }
+    [ "$((px1 - x1)) $((py1 - y1))" = "$((px0 - x0)) $((py0 - y0))" ] ||
+        echo "the pointer is at $((px1 - x1)),$((py1 - y1)) of the window, not $((px0 - x0)),$((py0 - y0))"
+}
+dragged_along() { [ -z "$(drag_fault)" ]; }
+wait_until 3 dragged_along || fail "$(drag_fault)"
 read -r x1 y1 w h < <(window_geometry)
 read -r px1 py1 < <(game_pointer_place)
 note "moved from $x0,$y0 to $x1,$y1; the pointer from $px0,$py0 to $px1,$py1 (on the seat by 100,150)"
-# On the game's own server the pointer went exactly where it was sent; a nested
-# compositor moves its own by the seat's moves as it sees fit (nested mutter at scale 2
-# was measured taking it by 87,163 for 100,150), but some way along them.
-if [ -z "$E2E_SEAT_DISPLAY" ]; then
-    [ "$((px1 - px0)) $((py1 - py0))" = "100 150" ] || fail "the pointer moved by $((px1 - px0)),$((py1 - py0))"
-else
-    [ $((px1 - px0)) -ge 50 ] && [ $((py1 - py0)) -ge 75 ] ||
-        fail "the compositor took the pointer by $((px1 - px0)),$((py1 - py0)) for a move by 100,150"
-fi
-[ "$((x1 - x0)) $((y1 - y0))" = "$((px1 - px0)) $((py1 - py0))" ] ||
-    fail "moved by $((x1 - x0)),$((y1 - y0)), not $((px1 - px0)),$((py1 - py0))"
-[ "$((px1 - x1)) $((py1 - y1))" = "$((px0 - x0)) $((py0 - y0))" ] ||
-    fail "the pointer is at $((px1 - x1)),$((py1 - y1)) of the window, not $((px0 - x0)),$((py0 - y0))"
 
-# drag_by DX DY: from the press point, in 40 steps, and where the window went.
+# drag_by DX DY: from the press point, in 40 steps, and where the window went once the
+# desktop has let go of it (the desktops that run these move the window for the game).
 drag_by() {
     local gx gy gw gh
     read -r gx gy gw gh < <(window_geometry)
     pointer_to $((gx + press_x)) $((gy + press_y))
-    sleep 0.1
     pointer_down
     for _ in $(seq 1 40); do pointer_by $(($1 / 40)) $(($2 / 40)); done
-    sleep 0.3
     pointer_up
-    sleep 0.3
+    if [ -z "$E2E_SEAT_DISPLAY" ]; then
+        wait_for_pointer_free 3 "a drag by $1,$2"
+    else
+        # A nested compositor tells its XWayland where the pointer went only with a move
+        # after the release: away from the edge the drag went to and back.
+        local nudge=$(($1 > 0 ? -1 : 1))
+        pointer_by "$nudge" 0
+        pointer_by $((-nudge)) 0
+        wait_until 3 let_go_after "$gx" "$gy" "$1" "$2" ||
+            fail "after a drag by $1,$2 the pointer is at $(game_pointer_place), the window at $(window_geometry)"
+    fi
     read -r gx gy gw gh < <(window_geometry)
     echo "$gx,$gy"
 }
+# let_go_after X Y DX DY: a nested compositor has let go of the window dragged from X,Y
+# by DX,DY, as its XWayland sees it: the pointer in the corner the drag ran into, or on
+# the window at the press point with the window at least half the way along (before,
+# XWayland had the pointer where the drag began). The nudge back at scale 2 may leave
+# the pointer a pixel off, as in pointer_to.
+let_go_after() {
+    local gx gy gw gh px py
+    read -r gx gy gw gh < <(window_geometry)
+    read -r px py < <(game_pointer_place)
+    if [ "${3#-}" -ge "$SCREEN_W" ] && [ "${4#-}" -ge "$SCREEN_H" ]; then
+        near "$px" $(($3 > 0 ? SCREEN_W - 1 : 0)) && near "$py" $(($4 > 0 ? SCREEN_H - 1 : 0))
+    else
+        near $((px - gx)) "$press_x" && near $((py - gy)) "$press_y" &&
+            [ $((2 * (gx - $1) * $3)) -ge $(($3 * $3)) ] && [ $((2 * (gy - $2) * $4)) -ge $(($4 * $4)) ]
+    fi
+}
+near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
 if [ -n "$edges" ]; then
     top_left=$(drag_by -4000 -4000)
     note "dragged past the top-left corner, the window stopped at $top_left"

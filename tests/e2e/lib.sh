@@ -306,8 +306,12 @@ expect_title_and_icon() {
 seat() { DISPLAY=${E2E_SEAT_DISPLAY:-$DISPLAY} "$@"; }
 
 # The pointer, moved through the seat's XTest device as a mouse moves it (never a
-# synthetic --window event), in screen pixels of the game's display.
-pointer_to() { seat xdotool mousemove "$1" "$2"; }
+# synthetic --window event), in screen pixels of the game's display. pointer_to comes
+# back once the game's server has the pointer there.
+pointer_to() {
+    seat xdotool mousemove "$1" "$2"
+    pointer_arrives "$1" "$2"
+}
 pointer_by() { seat xdotool mousemove_relative -- "$1" "$2"; }
 pointer_down() { seat xdotool mousedown "${1:-1}"; }
 pointer_up() { seat xdotool mouseup "${1:-1}"; }
@@ -317,6 +321,18 @@ game_pointer_place() {
     local X Y SCREEN WINDOW
     eval "$(xdotool getmouselocation --shell)"
     echo "$X $Y"
+}
+pointer_at() { [ "$(game_pointer_place)" = "$1 $2" ]; }
+# pointer_arrives X Y: waits until the game's server has the pointer at the screen point.
+pointer_arrives() {
+    wait_until 3 pointer_at "$1" "$2" || fail "the pointer did not come to $1,$2: it is at $(game_pointer_place)"
+}
+# wait_for_pointer_free SECONDS AFTER: waits until no client holds the pointer, as a
+# manager that moves the window with it holds it until it has handled the release (AFTER
+# names what came before, for the failure). KELVORU_POINTER_FREE names the test's tool.
+wait_for_pointer_free() {
+    [ -x "${KELVORU_POINTER_FREE:-}" ] || fail "KELVORU_POINTER_FREE does not name the test's pointer tool"
+    wait_until "$1" seat "$KELVORU_POINTER_FREE" || fail "the pointer was still held after $2"
 }
 
 # look ARGS...: import of the seat's screen as a person sees it (ARGS: a crop and the
@@ -340,12 +356,11 @@ expect_frameless() {
 }
 
 # click_at X Y [BUTTON]: moves the pointer to the screen point and presses and releases
-# there.
+# there. The server queues the press and the release behind the move, and the game reads
+# them in that order: nothing more is waited for than the pointer's arrival.
 click_at() {
     pointer_to "$1" "$2"
-    sleep 0.05
     pointer_down "${3:-1}"
-    sleep 0.05
     pointer_up "${3:-1}"
 }
 

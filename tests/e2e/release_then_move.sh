@@ -16,8 +16,7 @@ for round in 1 2; do
     cell=$([ "$round" = 1 ] && echo 4 || echo ${#free})
     read -r mx my < <(cell_middle "$cell")
     read -r gx gy gw gh < <(window_geometry)
-    xdotool mousemove $((gx + mx)) $((gy + my))
-    sleep 0.1
+    pointer_to $((gx + mx)) $((gy + my))
     before=$(board_state)
     xdotool mousedown 1 mouseup 1 mousemove_relative -- 0 60
     wait_until 1 balls_are $(($(count_letter "$before" b) + 1)) ||

@@ -14,41 +14,41 @@ start_game
 
 # drag_from X Y DX DY: press at a window point, move by DX,DY in 20 steps, release.
 drag_from() {
-    local gx gy gw gh i started
+    local gx gy gw gh started
     read -r gx gy gw gh < <(window_geometry)
-    xdotool mousemove $((gx + $1)) $((gy + $2))
-    sleep 0.1
+    pointer_to $((gx + $1)) $((gy + $2))
     started=$EPOCHREALTIME
-    xdotool mousedown 1
-    for i in $(seq 1 20); do xdotool mousemove_relative -- $(($3 / 20)) $(($4 / 20)); done
-    sleep 0.3
-    xdotool mouseup 1
-    sleep 0.3
+    pointer_down
+    for _ in $(seq 1 20); do pointer_by $(($3 / 20)) $(($4 / 20)); done
+    pointer_up
     note "dragged from $1,$2 by $3,$4 in $(since "$started") ms"
 }
+window_at() { read -r x1 y1 w h < <(window_geometry); [ "$x1 $y1" = "$1 $2" ]; }
 
 read -r x0 y0 w h < <(window_geometry)
 case $mode in
     --refuse)
         drag_from 150 8 100 60
         drag_from 230 150 -80 40
-        read -r x1 y1 w h < <(window_geometry)
-        [ "$x1 $y1" = "$x0 $y0" ] || fail "the refused window moved from $x0,$y0 to $x1,$y1"
-        note "the window stayed at $x0,$y0"
+        at="$x0 $y0" kept="the window stayed at $x0,$y0"
         ;;
     --clamp)
         drag_from 150 8 -600 40
-        read -r x1 y1 w h < <(window_geometry)
-        [ "$x1 $y1" = "0 $((y0 + 40))" ] || fail "the clamped window is at $x1,$y1, not 0,$((y0 + 40))"
-        note "the window stopped at the screen's edge, at $x1,$y1"
+        at="0 $((y0 + 40))" kept="the window stopped at the screen's edge, at 0,$((y0 + 40))"
+        wait_until 3 window_at $at || fail "the clamped window is at $x1,$y1, not 0,$((y0 + 40))"
         ;;
     *) fail "unknown mode $mode" ;;
 esac
-[ "$w $h" = "246 248" ] || fail "the window is ${w}x$h"
 
+# The game answers the click after the drags' moves, each place it wanted on them asked
+# for already: once the ball shows, the window has had every chance to go.
 click_cell 4
 wait_until 1 board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
 note "a cell took the ball"
+window_at $at || fail "the window went from ${at/ /,} to $x1,$y1"
+note "$kept"
+[ "$w $h" = "246 248" ] || fail "the window is ${w}x$h"
+
 click_in_window 231 8
 wait_for_exit 5
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
