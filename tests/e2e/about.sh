@@ -68,6 +68,4 @@ note "the board is home, and empty: $(board_state)"
 click_cell 0
 wait_until 1 board_is "b........" || fail "after the flight a click on cell 0 gives $(board_state)"
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

@@ -160,7 +160,5 @@ if [ -n "$edges" ]; then
     source "$(dirname "$0")/board_lib.sh"
     click_cell 4
     wait_until 2 board_has_ball || fail "after the drags a click on the board left $(board_state)"
-    click_in_window 231 8
-    wait_for_exit 5
-    [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+    close_by_its_button
 fi

@@ -12,6 +12,4 @@ expect_start_window
 read -r gx gy _ < <(window_geometry)
 click_at $((gx + 151)) $((gy + 141))
 wait_until 2 board_is "....b...." || fail "a click on the middle cell's first drawn row gives $(board_state)"
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

@@ -410,6 +410,14 @@ wait_for_exit() {
     wait "$GAME_PID" || GAME_STATUS=$?
 }
 
+# close_by_its_button [WHAT]: the close button (225..237 x 3..13 of the window) clicked in
+# its middle, and the game ended within 5 s with status 0; WHAT leads the failure.
+close_by_its_button() {
+    click_in_window 231 8
+    wait_for_exit 5
+    [ "$GAME_STATUS" = 0 ] || fail "${1:+$1: }the game ended with status $GAME_STATUS"
+}
+
 # opened_form_of ADDRESS: the address as the desktop's opener receives it.
 opened_form_of() { printf '%s' "$1"; }
 

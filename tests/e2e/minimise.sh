@@ -95,6 +95,4 @@ if [ -z "$once" ]; then
     note "the face changed while minimised (round $changed)"
 fi
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

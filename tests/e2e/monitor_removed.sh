@@ -28,6 +28,4 @@ wait_until 1 back || fail "with the right monitor gone the window is at $(window
 note "back at $(window_geometry)"
 click_cell 4
 wait_until 2 board_is "....b...." || fail "back on the left monitor, a click on cell 4 gives $(board_state)"
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

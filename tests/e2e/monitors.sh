@@ -36,9 +36,7 @@ check_primary() {
     [ "$x" -ge "$ax" ] && [ "$y" -ge "$ay" ] && [ $((x + w)) -le $((ax + aw)) ] && [ $((y + h)) -le $((ay + ah)) ] ||
         fail "with $1 primary the window at $x,$y ($w x $h) is not wholly inside $START_AREA"
     expect_start_window
-    click_in_window 231 8
-    wait_for_exit 5
-    [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+    close_by_its_button
     xrandr --delmonitor L >/dev/null
     xrandr --delmonitor R >/dev/null
 }

@@ -51,6 +51,4 @@ board=$(board_state)
 [ "$(count_letter "$board" x) $(count_letter "$board" b)" = "1 0" ] || fail "game 2 opened as $board"
 note "the computer opened game 2: $board"
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

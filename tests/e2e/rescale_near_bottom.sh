@@ -34,6 +34,4 @@ wait_until 1 on_screen || fail "at scale 3 the window is at $(window_geometry), 
     fail "the window moved further than it had to: $(window_geometry)"
 wait_until 3 game_window_drawn || fail "at scale 3 the window was not drawn again"
 note "at scale 3 the window is at $(window_geometry)"
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

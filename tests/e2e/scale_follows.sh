@@ -40,6 +40,4 @@ balls_are() { [ "$(count_letter "$(board_state)" b)" = "$1" ]; }
 wait_until 1 balls_are 2 || fail "at scale 1 again a click on cell ${#free} gives $(board_state)"
 note "played at scale 1 again: $(board_state)"
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

@@ -35,9 +35,7 @@ check_case() {
     start_game
     unset GDK_SCALE
     expect_start_window
-    click_in_window 231 8
-    wait_for_exit 5
-    [ "$GAME_STATUS" = 0 ] || fail "$case_name: the game ended with status $GAME_STATUS"
+    close_by_its_button "$case_name"
 
     # Nothing of this case is left for the next.
     xrdb -remove

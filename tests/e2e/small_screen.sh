@@ -11,6 +11,4 @@ note "the window is at $x,$y"
 # The minimise button spans 206..219 and the close button 224..237 of the window's width.
 [ "$y" -ge 0 ] || fail "the title strip is above the screen (y $y)"
 [ $((x + 206)) -ge 0 ] && [ $((x + 238)) -le 200 ] || fail "a title-strip button is off screen (x $x)"
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

@@ -49,7 +49,5 @@ window_at $at || fail "the window went from ${at/ /,} to $x1,$y1"
 note "$kept"
 [ "$w $h" = "246 248" ] || fail "the window is ${w}x$h"
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button
 note "closed with status 0"

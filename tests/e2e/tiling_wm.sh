@@ -43,7 +43,5 @@ click_cell 4
 wait_until 1 board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
 moved_by 0 0 || fail "the tiled window moved from $x0,$y0 to $x1,$y1"
 note "tiled at $x0,$y0 (${w}x$h), the drags left it there; a cell took the ball"
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button
 note "closed with status 0"

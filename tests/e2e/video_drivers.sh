@@ -9,9 +9,7 @@ start_game
 read -r x y w h < <(window_geometry)
 [ "$w $h" = "246 248" ] || fail "the window is ${w}x$h"
 note "with SDL_VIDEODRIVER=wayland the window showed on X11 at $x,$y"
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button
 
 for driver in offscreen dummy; do
     status=0

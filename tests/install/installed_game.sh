@@ -75,7 +75,5 @@ note "the computer answered after about $(since "$clicked") ms"
 board=$(board_state)
 [ "${board:4:1} $(count_letter "$board" b) $(count_letter "$board" x)" = "b 1 1" ] || fail "the board is $board"
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button
 note "closed with status 0"

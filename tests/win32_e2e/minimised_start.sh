@@ -71,7 +71,5 @@ click_in_window 212 7
 wait_until 3 iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
 restore
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button
 [ "$WINE_STATUS" = 0 ] || fail "the game's exit status was $WINE_STATUS"

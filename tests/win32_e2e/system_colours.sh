@@ -40,6 +40,4 @@ expect_some "the status line" 3 225 239 17 "$blue"
 expect_none "the title" 17 0 43 17 "$red"
 expect_none "About" 193 193 49 25 "$blue"
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button

@@ -80,7 +80,5 @@ xdotool key Escape
 wait_until 2 popup_gone || fail "Escape did not close the system menu"
 note "Alt+Space opened the system menu and Escape closed it"
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button
 [ "$WINE_STATUS" = 0 ] || fail "the game's exit status was $WINE_STATUS"

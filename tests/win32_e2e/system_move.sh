@@ -39,7 +39,5 @@ geometry_is() { [ "$(window_geometry)" = "$1" ]; }
 wait_until 2 geometry_is "$((x + 30)) $((y + 20)) $w $h" ||
     fail "after the move loop the window is at $(window_geometry), not $((x + 30)) $((y + 20))"
 
-click_in_window 231 8
-wait_for_exit 5
-[ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"
+close_by_its_button
 [ "$WINE_STATUS" = 0 ] || fail "the game's exit status was $WINE_STATUS"
