@@ -43,7 +43,6 @@ function allProcesses() {
     const ticks = (i) => Number(fields[i]);
     found.set(Number(name), {
       pid: Number(name),
-      threads: threadTimes(name),
       ppid: ticks(1),
       name: (read(`/proc/${name}/comm`) || '').trim(),
       // Both browsers write their children's command lines again as one string.
@@ -69,6 +68,7 @@ export function processTree(rootPid) {
   const todo = all.has(rootPid) ? [all.get(rootPid)] : [];
   while (todo.length) {
     const p = todo.pop();
+    p.threads = threadTimes(p.pid);
     tree.push(p);
     todo.push(...(children.get(p.pid) || []));
   }
