@@ -2,11 +2,7 @@
 // Over a span the CPU is summed from each thread's scheduler statistics, in ns: the
 // processes' own times come in ticks of 10 ms, as coarse as a quiet page's whole
 // difference from another over 20 s.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-
-// The unit of /proc's CPU times.
-const TicksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 
 function read(path) {
   try {
@@ -40,23 +36,18 @@ function allProcesses() {
     if (stat === null) continue;
     // The fields after the command name, which is in parentheses and may hold spaces.
     const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    const ticks = (i) => Number(fields[i]);
     found.set(Number(name), {
       pid: Number(name),
-      ppid: ticks(1),
+      ppid: Number(fields[1]),
       name: (read(`/proc/${name}/comm`) || '').trim(),
       // Both browsers write their children's command lines again as one string.
       args: (read(`/proc/${name}/cmdline`) || '').split(/[\0 ]/).filter(Boolean),
-      ownMs: (ticks(11) + ticks(12)) * 1000 / TicksPerSecond,
-      // With the children's it has waited for, so that a process ending within a
-      // measured span keeps its CPU in the sum.
-      withReapedMs: (ticks(11) + ticks(12) + ticks(13) + ticks(14)) * 1000 / TicksPerSecond,
     });
   }
   return found;
 }
 
-// The process rootPid and its descendants, each with its user+system CPU in ms.
+// The process rootPid and its descendants, each with its threads' CPU so far.
 export function processTree(rootPid) {
   const all = allProcesses();
   const children = new Map();
@@ -75,11 +66,7 @@ export function processTree(rootPid) {
   return tree;
 }
 
-export function treeCpuMs(tree) {
-  return tree.reduce((sum, p) => sum + p.withReapedMs, 0);
-}
-
-// The CPU the tree's threads used between two readings, in ms: a thread started
+// The CPU the processes' threads used between two readings, in ms: a thread started
 // meanwhile counts whole, and one that ended meanwhile only up to the first reading.
 export function treeCpuMsBetween(before, after) {
   const start = new Map();
@@ -92,11 +79,11 @@ export function treeCpuMsBetween(before, after) {
 // Of the processes of `before` still in `after`, those `isPage` accepts, the one with
 // the most CPU between the two: the process that ran the page.
 export function busiestProcess(before, after, isPage) {
-  const start = new Map(before.map((p) => [p.pid, p.ownMs]));
+  const start = new Map(before.map((p) => [p.pid, p]));
   let best = null;
   for (const p of after) {
     if (!isPage(p) || !start.has(p.pid)) continue;
-    const ms = p.ownMs - start.get(p.pid);
+    const ms = treeCpuMsBetween([start.get(p.pid)], [p]);
     if (!best || ms > best.ms) best = { pid: p.pid, name: p.name, ms };
   }
   return best;

@@ -43,7 +43,7 @@ export function browserTable(r) {
 }
 
 const PageProcessNote =
-  "¹ A whole process's CPU from /proc (user + system), not main-thread tasks: of the " +
+  "¹ A whole process's CPU, summed from its threads' scheduler statistics in /proc, not main-thread tasks: of the " +
   "browser's renderers (Chromium) or web content processes (Firefox), the one that used " +
   'the most in the span, which is the one running the page.';
 
