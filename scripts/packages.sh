@@ -15,8 +15,9 @@ TEST_PACKAGES=(
   dpkg-dev debhelper build-essential file desktop-file-utils appstream lintian man-db devscripts
   binutils-mingw-w64-x86-64
   xvfb xdotool imagemagick openbox i3-wm x11-utils
-  # The desktop's scale and monitors set up under Xvfb: xrdb, xrandr, an XSETTINGS manager.
-  x11-xserver-utils xsettingsd
+  # The desktop's scale and monitors set up under Xvfb: xrdb, xrandr, an XSETTINGS manager;
+  # the X server's damage reports, to watch what the window puts on screen.
+  x11-xserver-utils xsettingsd libxdamage-dev
   # Real desktops: GNOME's mutter (its own X11 manager, and a Wayland compositor with
   # XWayland), KDE's kwin_wayland, and Xfce's xfwm4 with its settings daemon (xfsettingsd,
   # set through xfconf), with a session bus.

@@ -66,12 +66,10 @@ SharedImage::~SharedImage() = default;
 void* SharedImage::pixels() const { return parts_->image->data; }
 int SharedImage::pitch() const { return parts_->image->bytes_per_line; }
 
-void SharedImage::put(unsigned long window, void* gc, std::span<const PixelRect> areas) {
-    for (const PixelRect& r : areas) {
-        XShmPutImage(parts_->display, window, static_cast<GC>(gc), parts_->image, r.x, r.y, r.x,
-                     r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h), False);
-        parts_->unread = true;
-    }
+void SharedImage::put(unsigned long window, void* gc, const PixelRect& r) {
+    XShmPutImage(parts_->display, window, static_cast<GC>(gc), parts_->image, r.x, r.y, r.x, r.y,
+                 static_cast<unsigned>(r.w), static_cast<unsigned>(r.h), False);
+    parts_->unread = true;
 }
 
 void SharedImage::waitUntilRead() {

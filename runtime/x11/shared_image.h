@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "runtime/pixel_geometry.h"
 
@@ -21,9 +20,9 @@ public:
 
     void* pixels() const;
     int pitch() const;
-    // Puts the areas of the image on screen. The server reads the pixels later: call
-    // waitUntilRead() before drawing into them again.
-    void put(unsigned long window, void* gc, std::span<const PixelRect> areas);
+    // Puts this area of the image on screen, through the GC's clip. The server reads
+    // the pixels later: call waitUntilRead() before drawing into them again.
+    void put(unsigned long window, void* gc, const PixelRect& area);
     // Returns once the server has read every area put so far; at once when it has
     // been waited for already.
     void waitUntilRead();

@@ -30,15 +30,9 @@ constexpr unsigned long MotifMove = 1ul << 2, MotifMinimise = 1ul << 3, MotifClo
 // next drawing (a round trip, and a wake-up of its own).
 constexpr long SharedPutPixels = 128 * 128;
 // Frames closer together than this are an animation, whose next frame comes before
-// long anyway; a frame on its own is put plainly, so that the one after it, seconds
-// later, has nothing to wait for.
+// long anyway; a frame of one rectangle on its own is put plainly, so that the one
+// after it, seconds later, has nothing to wait for.
 constexpr Uint64 AnimationFrameMs = 100;
-
-long pixelsIn(std::span<const PixelRect> areas) {
-    long n = 0;
-    for (const PixelRect& r : areas) n += static_cast<long>(r.w) * r.h;
-    return n;
-}
 
 }  // namespace
 
@@ -126,30 +120,41 @@ void X11Window::makeFrame(int w, int h) {
     if (!gc_) gc_ = XCreateGC(xDisplay(display_), xWindow_, 0, nullptr);
 }
 
+// A frame reaches the server as one request: the bounding box of its rectangles, with
+// the rectangles as the clip. A compositor that follows a window's damage as a bounding
+// box (mutter does) may read the window after the request that grew the box and then
+// clear the damage, forgetting later requests inside it: those parts of the frame
+// would stay as they were on screen.
 void X11Window::present(std::span<const PixelRect> areas) {
     if (!image_) {
         SDL_UpdateWindowSurface(window_);
         return;
     }
     const PixelRect whole{0, 0, frame_->w, frame_->h};
-    std::vector<PixelRect> onFrame;
+    std::vector<XRectangle> clip;
+    PixelRect box;
     for (const PixelRect& area : areas) {
         const PixelRect r = intersect(area, whole);
-        if (!r.empty()) onFrame.push_back(r);
+        if (r.empty()) continue;
+        clip.push_back({static_cast<short>(r.x), static_cast<short>(r.y),
+                        static_cast<unsigned short>(r.w), static_cast<unsigned short>(r.h)});
+        box = unite(box, r);
     }
     const Uint64 now = SDL_GetTicks64();
     const bool animating = lastPresentMs_ && now - lastPresentMs_ < AnimationFrameMs;
     lastPresentMs_ = now;
-    if (shared_ && animating && pixelsIn(onFrame) >= SharedPutPixels) {
-        shared_->put(xWindow_, gc_, onFrame);
+    if (clip.empty()) return;
+    Display* d = xDisplay(display_);
+    XSetClipRectangles(d, static_cast<GC>(gc_), 0, 0, clip.data(), static_cast<int>(clip.size()),
+                       Unsorted);
+    // A plain put of several rectangles' box would also copy the pixels between them.
+    if (shared_ && (animating || clip.size() > 1) && box.area() >= SharedPutPixels) {
+        shared_->put(xWindow_, gc_, box);
     } else {
-        for (const PixelRect& r : onFrame) {
-            XPutImage(xDisplay(display_), xWindow_, static_cast<GC>(gc_),
-                      static_cast<XImage*>(image_), r.x, r.y, r.x, r.y,
-                      static_cast<unsigned>(r.w), static_cast<unsigned>(r.h));
-        }
+        XPutImage(d, xWindow_, static_cast<GC>(gc_), static_cast<XImage*>(image_), box.x, box.y,
+                  box.x, box.y, static_cast<unsigned>(box.w), static_cast<unsigned>(box.h));
     }
-    XFlush(xDisplay(display_));
+    XFlush(d);
 }
 
 void X11Window::beforeDrawing() {

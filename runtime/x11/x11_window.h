@@ -36,10 +36,11 @@ public:
     // A surface in the X window's own pixel format, to draw the whole window into and
     // hand to present(); null when SDL is not on X11 or the format is one SDL lacks.
     SDL_Surface* frame() const { return frame_; }
-    // Puts these rectangles of the frame on screen and returns at once. SDL's own
-    // window framebuffer ends each update with a round trip to the server (XSync), a
-    // second wake-up for every frame drawn; here only a large frame of an animation
-    // waits for the server, and only when the next one is drawn.
+    // Puts these rectangles of the frame on screen, in one request, and returns at once.
+    // SDL's own window framebuffer ends each update with a round trip to the server
+    // (XSync), a second wake-up for every frame drawn; here only a large frame of an
+    // animation or of rectangles far apart waits for the server, and only when the next
+    // one is drawn.
     void present(std::span<const PixelRect> areas);
     // Call before drawing into the frame: large areas are put from memory shared with
     // the server, which reads them after present() returns.
