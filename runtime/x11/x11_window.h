@@ -39,7 +39,7 @@ public:
     // Puts these rectangles of the frame on screen, in one request, and returns at once.
     // SDL's own window framebuffer ends each update with a round trip to the server
     // (XSync), a second wake-up for every frame drawn; here only a large frame of an
-    // animation or of rectangles far apart waits for the server, and only when the next
+    // animation or of several rectangles waits for the server, and only when the next
     // one is drawn.
     void present(std::span<const PixelRect> areas);
     // Call before drawing into the frame: large areas are put from memory shared with
