@@ -35,10 +35,12 @@ class EventFeed {
 public:
     EventFeed(Display* d, DesktopScaleWatcher& watcher) : d_(d), watcher_(watcher) {}
 
+    using Done = std::function<bool(const XEvent&, bool changed)>;
+
     // Feeds events until `done` is true of one (and whether the watcher said it
-    // changed the scale), for at most `seconds`. Every change seen is counted.
-    bool until(const std::function<bool(const XEvent&, bool changed)>& done, int seconds = 10) {
-        const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    // changed the scale), for at most `wait`. Every change seen is counted.
+    bool until(const Done& done, std::chrono::milliseconds wait = std::chrono::seconds(10)) {
+        const auto deadline = Clock::now() + wait;
         for (;;) {
             while (XPending(d_)) {
                 SDL_SysWMmsg msg{};
@@ -58,15 +60,17 @@ public:
             poll(&p, 1, static_cast<int>(left.count()));
         }
     }
-    // Until the watcher reports a change to `scale`.
-    bool untilScale(double scale) {
-        return until(
-            [&](const XEvent&, bool changed) { return changed && watcher_.scale() == scale; });
+    // The watcher reporting a change to `scale`.
+    Done changeTo(double scale) {
+        return [this, scale](const XEvent&, bool changed) {
+            return changed && watcher_.scale() == scale;
+        };
     }
+    bool untilScale(double scale) { return until(changeTo(scale)); }
     // Everything already queued or on its way after a round trip.
     void drain() {
         XSync(d_, False);
-        until([](const XEvent&, bool) { return false; }, 0);
+        until([](const XEvent&, bool) { return false; }, std::chrono::milliseconds(0));
     }
 
     int changes = 0;
@@ -94,8 +98,24 @@ protected:
             std::vector<std::string>{"xsettingsd", "-c", settingsFile.string()});
         ASSERT_TRUE(manager->started()) << "xsettingsd (bash scripts/test.sh installs it)";
         const auto deadline = Clock::now() + std::chrono::seconds(10);
-        while (!settingsOwner() && Clock::now() < deadline) usleep(10'000);
+        // It catches SIGHUP only once it has taken the selection: one sent before ends it.
+        while ((!settingsOwner() || !manager->catches(SIGHUP)) && Clock::now() < deadline) {
+            usleep(10'000);
+        }
         ASSERT_NE(settingsOwner(), 0u) << "xsettingsd took no selection";
+        ASSERT_TRUE(manager->catches(SIGHUP)) << "xsettingsd set no handler for SIGHUP";
+    }
+    // xsettingsd rereads its file when SIGHUP breaks its wait for events; one that comes
+    // while it is still busy with the last is caught and forgotten. So it is sent again
+    // until `done`, for up to 10 s.
+    static bool reloadUntil(testx::Background& manager, EventFeed& feed,
+                            const EventFeed::Done& done) {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (Clock::now() < deadline) {
+            manager.signal(SIGHUP);
+            if (feed.until(done, std::chrono::milliseconds(500))) return true;
+        }
+        return false;
     }
 
     testx::PrivateXServer x;
@@ -137,15 +157,13 @@ TEST_F(DesktopDisplayTest, FollowsTheSettingsManagerAsItChangesGoesAndComes) {
 
     // A setting that does not bear on the scale: read, and no change reported.
     writeSettings(gnome2 + "Net/ThemeName \"Other\"\n");
-    manager->signal(SIGHUP);
-    EXPECT_TRUE(feed.until([&](const XEvent& e, bool) {
+    EXPECT_TRUE(reloadUntil(*manager, feed, [&](const XEvent& e, bool) {
         return e.type == PropertyNotify && e.xproperty.window == owner;
     }));
     EXPECT_EQ(feed.changes, 0);
 
     writeSettings("Xft/DPI 294912\nGdk/WindowScalingFactor 3\nGdk/UnscaledDPI 98304\n");
-    manager->signal(SIGHUP);
-    EXPECT_TRUE(feed.untilScale(3));
+    EXPECT_TRUE(reloadUntil(*manager, feed, feed.changeTo(3)));
 
     manager->stop();
     EXPECT_TRUE(feed.untilScale(1.5)) << "back to the resource database";

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 extern char** environ;
@@ -173,6 +175,17 @@ Background::Background(const std::vector<std::string>& argv) : pid_(spawn(argv, 
 
 void Background::signal(int number) const {
     if (pid_ > 0) kill(pid_, number);
+}
+
+bool Background::catches(int number) const {
+    if (pid_ <= 0) return false;
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) == 0) {
+            return (std::stoull(line.substr(7), nullptr, 16) >> (number - 1)) & 1;
+        }
+    }
+    return false;
 }
 
 void Background::stop() {

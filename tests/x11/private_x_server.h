@@ -49,6 +49,8 @@ public:
 
     bool started() const { return pid_ > 0; }
     void signal(int number) const;
+    // Whether it has set a handler of its own for the signal.
+    bool catches(int number) const;
     // TERM, then KILL after a few seconds; waits for its end.
     void stop();
 
