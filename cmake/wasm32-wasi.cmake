@@ -25,3 +25,21 @@ set(CMAKE_C_FLAGS_INIT "-fno-exceptions")
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
 set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Oz")
 set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz")
+
+# LLVM's archiver and index: GNU ar cannot index WebAssembly objects. Named in the
+# archive rules themselves, which are read again at every configure, so that a build
+# folder first configured before llvm-14 was installed (whose record of the compiler
+# keeps GNU ar) takes them on the next run.
+find_program(KELVORU_LLVM_AR llvm-ar-14)
+find_program(KELVORU_LLVM_RANLIB llvm-ranlib-14)
+if(NOT KELVORU_LLVM_AR OR NOT KELVORU_LLVM_RANLIB)
+  message(FATAL_ERROR "The web build archives with llvm-ar-14 and llvm-ranlib-14 (Debian: llvm-14), "
+    "which are not installed; bash scripts/build_site.sh installs them.")
+endif()
+set(CMAKE_AR ${KELVORU_LLVM_AR} CACHE FILEPATH "LLVM's archiver, for WebAssembly objects" FORCE)
+set(CMAKE_RANLIB ${KELVORU_LLVM_RANLIB} CACHE FILEPATH "LLVM's archive indexer" FORCE)
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "${KELVORU_LLVM_AR} qc <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "${KELVORU_LLVM_AR} q <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_FINISH "${KELVORU_LLVM_RANLIB} <TARGET>")
+endforeach()

@@ -3,7 +3,7 @@
 
 # The game itself, to build and to run (its texts are drawn in these fonts).
 BUILD_PACKAGES=(
-  g++ cmake make pkg-config
+  g++ cmake make pkgconf
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libxext-dev libxrandr-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
@@ -26,9 +26,12 @@ TEST_PACKAGES=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine python3-pefile
 )
 # The web site (scripts/build_site.sh): WebAssembly with clang, wasi-libc and libc++ for
-# wasm32; the fonts subset with fonttools (WOFF2 with brotli).
+# wasm32, archived by LLVM's ar and ranlib (llvm-14: GNU ar cannot index WebAssembly
+# objects, and clang-14 only recommends it); the fonts subset with fonttools (WOFF2 with
+# brotli).
 WEB_PACKAGES=(
-  clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  cmake make
+  clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
   python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 # Its tests and figures drive Debian's Chromium and Firefox ESR with puppeteer-core, an
@@ -62,7 +65,15 @@ BENCH_PACKAGES=(
 # the package lists' lock without waiting, so a refusal for a lock is tried again.
 apt_get() {
   local sudo="" errors status said="" deadline=$((SECONDS + 600))
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Installing Debian packages needs root, and sudo is not installed." >&2
+      echo "Run this command again as root, or install sudo (as root: apt-get install sudo," >&2
+      echo "then adduser $(id -un) sudo, and log in again)." >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   errors=$(mktemp)
   while :; do
     status=0
