@@ -1,8 +1,9 @@
-# Fails when a test of the build in BUILD_DIR has no label, or one outside LABELS (a
+# Fails when a test of the build in BUILD_DIR has no label, or one outside KNOWN_LABELS (a
 # comma-separated list): labels are how a packager, the quick loop and CI choose tests.
-#   cmake -DCTEST=... -DBUILD_DIR=... -DLABELS=unit,display,... -P every_test_is_labelled.cmake
+#   cmake -DCTEST=... -DBUILD_DIR=... -DKNOWN_LABELS=unit,display,... -P every_test_is_labelled.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/test_listing.cmake)
-string(REPLACE "," ";" known "${LABELS}")
+string(REPLACE "," ";" known "${KNOWN_LABELS}")
 set(bad "")
 foreach(i RANGE ${last})
   string(JSON name GET "${listing}" tests ${i} name)
@@ -38,6 +39,6 @@ foreach(i RANGE ${last})
   endforeach()
 endforeach()
 if(bad)
-  message(FATAL_ERROR "tests without a known label (${LABELS}):${bad}")
+  message(FATAL_ERROR "tests without a known label (${KNOWN_LABELS}):${bad}")
 endif()
 message(STATUS "${count} tests, each with a known label")
