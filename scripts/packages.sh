@@ -114,3 +114,36 @@ configure_and_build() {
   configure_build "$@"
   cmake --build "$1" -j"$(nproc)"
 }
+
+# build_side_by_side BUILD_DIR...: every target of each configured tree, the trees side
+# by side under one make job server, so that one tree's links and generated files
+# overlap another's compiles and no more jobs run than the machine has cores.
+build_side_by_side() {
+  local dir i=0 makefile="" names=""
+  for dir in "$@"; do
+    dir=$(printf '%q' "$dir")
+    makefile+="tree$i:"$'\n\t'"+cmake --build ${dir//\$/\$\$}"$'\n'
+    names+=" tree$i"
+    i=$((i + 1))
+  done
+  make --no-print-directory -j"$(nproc)" -f - all <<<"all:$names"$'\n'"$makefile"
+}
+
+# run_suites SUITE_DIR BUILD_DIR...: every test of the builds, in one ctest run from
+# SUITE_DIR, which lists the builds, so that their tests share the machine's cores by the
+# processors each needs; ctest keeps the tests' times there for the next run's order.
+# After a failure, each failed test is named with its build, since the builds hold tests
+# of the same names.
+run_suites() {
+  local suite=$1 dir status=0; shift
+  mkdir -p "$suite"
+  for dir in "$@"; do printf 'subdirs("%s")\n' "$dir"; done >"$suite/CTestTestfile.cmake"
+  # --timeout is a backstop only: every test sets its own.
+  ctest --test-dir "$suite" --output-on-failure --timeout 300 -j"$(nproc)" || status=$?
+  if [ $status -ne 0 ] && [ -s "$suite/Testing/Temporary/LastTestsFailed.log" ]; then
+    echo "Failed, by build:"
+    ctest --test-dir "$suite" --show-only=json-v1 |
+      python3 "$ROOT/scripts/failed_tests.py" "$suite/Testing/Temporary/LastTestsFailed.log" "$@"
+  fi
+  return $status
+}

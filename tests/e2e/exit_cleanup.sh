@@ -20,7 +20,7 @@ alive() { [ -e "/proc/$1" ] && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/nu
 check_case() {
     local host=$1 wm=$2 how=$3 expected=$4
     local name="$host, $wm, $how" dir=$E2E_TMP/$host-$wm-$how
-    mkdir -p "$dir/tmp" "$dir/prefix"
+    mkdir -p "$dir/tmp" "$dir/prefix" "$dir/prefix-at-rest"
     local env=(TMPDIR="$dir/tmp" KELVORU_BIN="$tools/fake_game")
     if [ "$host" = wine ]; then
         env+=(KELVORU_E2E_HOST_LIB="$wine_lib" WINEPREFIX="$dir/prefix" PATH="$tools/fake_wine:$PATH"
@@ -57,8 +57,9 @@ check_case() {
             problems+=("the game's output was not printed")
     fi
     if [ "$host" = wine ]; then
-        [ "$(tail -n1 "$dir/wineserver.log" 2>/dev/null)" = "wineserver -k" ] ||
+        [ "$(grep -v '^wineserver -w$' "$dir/wineserver.log" 2>/dev/null | tail -n1)" = "wineserver -k" ] ||
             problems+=("the prefix's wineserver was not ended last")
+        ! compgen -G "$dir/prefix.scenario.*" >/dev/null || problems+=("the scenario's prefix was left")
     fi
     if [ ${#problems[@]} -gt 0 ]; then
         echo "the scenario's output:" >&2

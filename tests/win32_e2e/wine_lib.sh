@@ -7,15 +7,29 @@
 need_tools wine wineserver
 [ -d "${WINEPREFIX:-}" ] || fail "WINEPREFIX does not name the tests' Wine prefix"
 
+# Each scenario has a prefix of its own, so that scenarios run side by side: a prefix has
+# one server, which a scenario ends and whose settings (the screen's DPI) it may change.
+# It is copied from the suite's prefix at rest (tests/wine/make_prefix.sh), beside it.
+SUITE_PREFIX=$WINEPREFIX-at-rest
+[ -d "$SUITE_PREFIX" ] || fail "no $SUITE_PREFIX (tests/wine/make_prefix.sh makes it)"
+WINEPREFIX=$(mktemp -d "$WINEPREFIX.scenario.XXXXXX")
+export WINEPREFIX
+bash "$(dirname "${BASH_SOURCE[0]}")/../wine/copy_prefix.sh" "$SUITE_PREFIX" "$WINEPREFIX" ||
+    fail "cannot copy the prefix $SUITE_PREFIX"
+
 # The prefix's processes (wineserver, explorer) are ours; lib.sh's clean-up ends them
-# first, while the scenario's X server is still there.
-e2e_stop_host() { wineserver -k 2>/dev/null; }
+# first, while the scenario's X server is still there, and then the prefix goes.
+e2e_stop_host() {
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+    rm -rf "$WINEPREFIX"
+}
 
 # start_game: runs Kelvoru.exe under Wine and waits for its window; sets GAME_PID (the
 # Windows process itself: wine execs into it) and GAME_WINDOW.
 start_game() {
     [ -f "${KELVORU_BIN:-}" ] || fail "KELVORU_BIN does not name Kelvoru.exe"
-    # A server left from another scenario would still speak to that scenario's display.
+    # A server left from this scenario's earlier start would still speak to its display.
     wineserver -k 2>/dev/null || true
     wineserver -w
     wine "$KELVORU_BIN" >"$E2E_TMP/game.log" 2>&1 &
@@ -43,17 +57,6 @@ wait_for_exit() {
 # form, with "/" for an empty path (https://host becomes https://host/).
 opened_form_of() {
     if [[ $1 =~ ^[a-z]+://[^/]+$ ]]; then printf '%s/' "$1"; else printf '%s' "$1"; fi
-}
-
-# use_private_prefix: this scenario's own copy of the suite's prefix, for settings no
-# other scenario may see (the screen's DPI). Its wineserver is its own (the server is
-# found by the prefix's inode), ended with the scenario; the copy goes with E2E_TMP.
-use_private_prefix() {
-    # The suite's server writes the registry out when it ends: copy a prefix at rest.
-    wineserver -k 2>/dev/null || true
-    wineserver -w
-    cp -a "$WINEPREFIX" "$E2E_TMP/prefix"
-    export WINEPREFIX=$E2E_TMP/prefix
 }
 
 # set_log_pixels DPI: the DPI of the prefix's screen, for the programs started from now

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes a fresh Wine prefix for the tests, with no questions asked: the classic desktop
 # colours the game was drawn for, and Wine's own Tahoma and MS Sans Serif among its fonts.
+# Beside it, PREFIX-at-rest, a copy in which nothing runs, for the scenarios to copy
+# while other tests run in PREFIX.
 #
 #   make_prefix.sh PREFIX      (WINEDEBUG and WINEDLLOVERRIDES come from the caller)
 set -euo pipefail
@@ -12,6 +14,7 @@ if [ -d "$prefix" ]; then
     wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
 fi
+rm -rf "$prefix-at-rest"
 # No display is needed to make the prefix.
 DISPLAY="" wine wineboot --init >/dev/null 2>&1
 wineserver -w
@@ -45,4 +48,5 @@ REGEDIT4
 REG
 DISPLAY="" wine regedit /S "$(winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1
 wineserver -w
+bash "$(dirname "$0")/copy_prefix.sh" "$prefix" "$prefix-at-rest"
 echo "Wine prefix ready at $prefix"
