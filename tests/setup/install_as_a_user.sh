@@ -21,10 +21,11 @@ stand_ins() {
   done
   printf '#!/bin/sh\n[ "$1" = -un ] && echo someone || echo 1000\n' >"$dir/id"
   printf '#!/bin/sh\necho "apt-get $*" >>"%s/ran"\n' "$work" >"$dir/apt-get"
+  chmod +x "$dir/id" "$dir/apt-get"
   if [ "$with_sudo" = yes ]; then
     printf '#!/bin/sh\necho "sudo $1" >>"%s/ran"\nexec "$@"\n' "$work" >"$dir/sudo"
+    chmod +x "$dir/sudo"
   fi
-  chmod +x "$dir"/*
 }
 
 # install_a_missing_package DIR: packages.sh's install_missing for a package no machine
