@@ -19,6 +19,7 @@ const SCENARIOS = {
   about: ['about', 'about'],
   drag: ['window', 'drag'],
   capture_lost: ['window', 'captureLost'],
+  pointer_paths: ['pointers', 'pointerPaths'],
   minimise: ['window', 'minimise'],
   close: ['window', 'close'],
   phone: ['phone', 'phone'],

@@ -673,7 +673,10 @@
       const x = Math.round(e.clientX * scale), y = Math.round(e.clientY * scale);
       const shift = shiftOf(e);
       const buttons = e.buttons & Buttons;
-      if (playing === null && e.type !== 'pointerdown') lostButtons |= buttons;
+      // A press starts from no button held: nothing held before it was lost, whichever
+      // pointer lost it.
+      if (e.type === 'pointerdown') lostButtons = 0;
+      else if (playing === null) lostButtons |= buttons;
       lostButtons &= buttons;
       const pressed = buttons & ~heldButtons & ~lostButtons;
       const released = heldButtons & ~buttons;
