@@ -48,13 +48,15 @@ class SlowLink {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, ms)));
 
-// serveSite(folder, {statuses: {FILE: STATUS}, damaged: {FILE: BYTES},
-//                    slow: {bytesPerSecond, latencyMs}}):
-// FILE is a path inside the site ('kelvoru.wasm', 'fonts/X.woff2').
+// serveSite(folder, {statuses: {FILE: STATUS}, damaged: {FILE: BYTES}, dropped: [FILE],
+//                    pages: {NAME: HTML}, slow: {bytesPerSecond, latencyMs}}):
+// FILE is a path inside the site ('kelvoru.wasm', 'fonts/X.woff2'); a dropped file's
+// connection is closed with no answer; pages are served beside the site's files.
 // The answer's `requests` is the log: {path, name, status, startedMs, finishedMs, at,
 // file, bytes}: the path asked for, the file's name in the site, ms on the page's clock
 // of this process and (`at`) since the epoch, the file served and its bytes.
-export async function serveSite(folder, { statuses = {}, damaged = {}, slow = null } = {}) {
+export async function serveSite(folder, { statuses = {}, damaged = {}, dropped = [], pages = {},
+                                          slow = null } = {}) {
   folder = path.resolve(folder);
   const requests = [];
   const link = slow && new SlowLink(slow);
@@ -74,6 +76,14 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, slow = nu
     const pathname = decodeURIComponent(new URL(request.url, 'http://site').pathname);
     const inSite = pathname.startsWith(SITE_PATH) ? pathname.slice(SITE_PATH.length) : null;
     const name = inSite === '' ? 'index.html' : inSite;
+    if (pages[name]) {
+      answer(200, { 'Content-Type': TYPES['.html'] }, Buffer.from(pages[name]));
+      return;
+    }
+    if (dropped.includes(name)) {
+      response.destroy();
+      return;
+    }
     const file = name === null ? null : path.join(folder, name);
     if (!file || !file.startsWith(folder + path.sep) || !isFile(file)) {
       answer(404, { 'Content-Type': 'text/plain' }, Buffer.from('not found\n'));

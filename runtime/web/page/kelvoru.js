@@ -63,44 +63,57 @@
 
   // ---- Loading, and what to say when it fails
 
-  const SiteCommand = 'bash scripts/build_site.sh';
-  const Rebuild = `соберите сайт заново командой ${SiteCommand} и выложите на сервер ` +
+  // The player is told what happened and what they can do; the site's owner, after
+  // "Подробности:", which file and how to mend it.
+  const Rebuild = 'соберите сайт заново (bash scripts/build_site.sh) и выложите на сервер ' +
                   'всю папку сайта';
+  const TellOwner = 'Обновите страницу; если не поможет, сообщите об этом владельцу сайта';
 
-  // Why the page could not load, in the words shown to the player.
+  // Why the page could not load: the words shown to the player, and the owner's.
   class LoadFailure extends Error {
     constructor(kind, file, text, detail) {
       super(text);
       this.kind = kind;
       this.file = file;
-      this.detail = detail;
+      this.detail = file ? `${file}: ${detail}` : detail;
     }
   }
 
   const failures = {
     fileProtocol: () => new LoadFailure('file-protocol', 'kelvoru.wasm',
-      'страница открыта прямо с диска (адрес file://), а оттуда браузер не загружает ' +
-      'модуль игры kelvoru.wasm. Что сделать: в папке сайта выполните команду ' +
-      'python3 -m http.server 8000 и откройте в браузере адрес http://localhost:8000/'),
+      'страница открыта прямо с диска, а так браузер не даёт ей загрузить саму игру. ' +
+      'Откройте игру по её адресу в интернете',
+      'по адресу file:// браузер не загружает модуль игры; чтобы играть с диска, в папке ' +
+      'сайта запустите python3 -m http.server 8000 и откройте http://localhost:8000/'),
     noWebAssembly: () => new LoadFailure('no-webassembly', 'kelvoru.wasm',
-      'этот браузер не выполняет WebAssembly, а игра написана на нём. Что сделать: ' +
-      'откройте страницу в современном браузере (Firefox, Chromium) или включите в ' +
-      'настройках браузера WebAssembly'),
-    status: (file, status) => new LoadFailure('missing', file,
-      `сервер не отдал файл ${file} (ответ HTTP ${status}): папка сайта неполна. ` +
-      `Что сделать: ${Rebuild}`),
+      'этот браузер не умеет запускать игру (в нём нет WebAssembly или оно выключено). ' +
+      'Откройте игру в свежем Firefox или Chromium либо включите WebAssembly в настройках ' +
+      'браузера', 'модуль игры написан на WebAssembly'),
+    sandboxed: () => new LoadFailure('sandboxed', 'kelvoru.wasm',
+      'страница, в которую встроена игра, не даёт ей загрузить её файлы. Откройте игру ' +
+      'по её собственному адресу',
+      'игра открыта во встроенном окне (iframe) с атрибутом sandbox без allow-same-origin: ' +
+      'у страницы нет своего источника, и браузер не отдаёт ей её файлы; встраивающей ' +
+      'странице нужно sandbox="allow-scripts allow-same-origin" или окно без sandbox'),
+    status: (file, status) => (status >= 500
+      ? new LoadFailure('server-error', file,
+        'сервер сайта сейчас не может отдать файлы игры. Попробуйте обновить страницу позже',
+        `сервер ответил HTTP ${status}`)
+      : new LoadFailure('missing', file, `на сайте нет одного из файлов игры. ${TellOwner}`,
+        `сервер ответил HTTP ${status}: папка сайта неполна; ${Rebuild}`)),
     unreachable: (file, error) => new LoadFailure('unreachable', file,
-      `файл ${file} не пришёл: сервер не ответил. Что сделать: проверьте, что сервер ` +
-      'сайта запущен и связь есть, и обновите страницу', error.message),
+      'связь с сайтом прервалась. Проверьте подключение к интернету и обновите страницу',
+      `файл не пришёл (${error.message})`),
     damaged: (file, what, error) => new LoadFailure('damaged', file,
-      `файл ${file} повреждён: ${what}. Что сделать: ${Rebuild}`, error && error.message),
+      `один из файлов игры пришёл испорченным. ${TellOwner}`,
+      `${what}${error ? ` (${error.message})` : ''}; ${Rebuild}`),
   };
 
   function failed(error) {
     loading.remove();
     page.state = 'failed';
     if (!(error instanceof LoadFailure)) {
-      error = new LoadFailure('other', null, 'непредвиденная ошибка. Что сделать: обновите ' +
+      error = new LoadFailure('other', null, 'случилась непредвиденная ошибка. Обновите ' +
                               'страницу; если не поможет, откройте её в другом браузере',
                               error && error.message);
     }
@@ -198,6 +211,11 @@
     return null;
   }
 
+  // The served face, then the face it was made from and its kind, should the browser
+  // have failed to load it.
+  const fontOf = (face) =>
+    `"${face.cssFamily}", "${face.family}", ${/Serif/.test(face.family) ? 'serif' : 'sans-serif'}`;
+
   // A face's metrics at a pixel size, in FreeType's fixed-point arithmetic, as the
   // Linux build's font engine gives them: the baseline `ascent` pixels below the top of
   // a line, lines `height` apart.
@@ -262,7 +280,9 @@
   }
 
   // A face's file fetched and handed to the browser's fonts, once. The browser fetches
-  // and reads it itself (as the markup's preload asks), off the page's own thread.
+  // and reads it itself (as the markup's preload asks), off the page's own thread. A
+  // face that fails is drawn in the nearest one the browser has (fontOf), and the page
+  // says so on the console.
   const fontLoads = new Map();
   function loadFontFile(file, cssFamily, bold) {
     let loaded = fontLoads.get(file);
@@ -274,8 +294,15 @@
         } catch (error) {
           // The browser says only that the font failed: its response says whether it
           // came at all.
-          await fetchOk(file);
-          throw failures.damaged(file, 'браузер не может прочитать его как шрифт', error);
+          let why = 'браузер не может прочитать его как шрифт';
+          try {
+            await fetchOk(file);
+          } catch (failure) {
+            why = failure.detail;
+          }
+          console.warn(`Kelvoru: шрифт ${file} не загрузился (${why}); его тексты нарисованы ` +
+                       'ближайшим шрифтом браузера');
+          return;
         }
         counted(file);
         document.fonts.add(font);
@@ -455,7 +482,7 @@
             page.facesBeforeShow.push(face.file);
           }
           const m = metrics(face, size);
-          ctx.font = `${bold ? 'bold' : 'normal'} ${size}px "${face.cssFamily}"`;
+          ctx.font = `${bold ? 'bold' : 'normal'} ${size}px ${fontOf(face)}`;
           ctx.fillStyle = color(r, g, b);
           ctx.textBaseline = 'alphabetic';
           ctx.textAlign = 'left';
@@ -523,8 +550,10 @@
         },
         failed(whatPtr, whatLen, remedyPtr, remedyLen) {
           loading.remove();
-          say(`Игра не запустилась: ${cString(whatPtr, whatLen)}. ` +
-              `Что сделать: ${cString(remedyPtr, remedyLen)}.`, false);
+          say('Игра не запустилась: этому браузеру или сайту недостаёт того, чем рисуется ' +
+              'её окно. Обновите страницу; если не поможет, откройте игру в другом браузере ' +
+              'или сообщите об этом владельцу сайта.', false,
+              `${cString(whatPtr, whatLen)}; ${cString(remedyPtr, remedyLen)}`);
         },
         seconds_since_midnight() {
           const d = new Date();
@@ -782,6 +811,8 @@
   async function load() {
     try {
       if (location.protocol === 'file:') throw failures.fileProtocol();
+      // An opaque origin over HTTP: a frame sandboxed without allow-same-origin.
+      if (self.origin === 'null') throw failures.sandboxed();
       if (typeof WebAssembly !== 'object' || !WebAssembly.compileStreaming) {
         throw failures.noWebAssembly();
       }

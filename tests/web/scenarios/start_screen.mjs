@@ -133,12 +133,16 @@ export async function missingFonts(options) {
     const faces = JSON.parse(fs.readFileSync(listed, 'utf8'));
     fs.writeFileSync(listed, JSON.stringify(faces.filter((face) => face.family === 'Comic Neue')));
     await openGame({ ...options, site, state: 'failed' }, async (game) => {
-      const said = await game.js("document.getElementById('message-text').textContent");
-      note(`the page says: ${said}`);
-      if (!said.startsWith('Игра не запустилась: no font of the page has every character of')) {
+      const [said, detail] = await game.js("['message-text', 'message-detail']" +
+                                           '.map((id) => document.getElementById(id).textContent)');
+      note(`the page says: ${said} ${detail}`);
+      if (!said.startsWith('Игра не запустилась: ') || /scripts\//.test(said)) {
         fail(`the page says ${JSON.stringify(said)}`);
       }
-      if (!said.includes('scripts/build_site.sh')) fail('the page does not say what to do');
+      if (!detail.startsWith('Подробности: no font of the page has every character of') ||
+          !detail.includes('fonts/') || !detail.includes('scripts/build_site.sh')) {
+        fail(`the details say ${JSON.stringify(detail)}`);
+      }
       if (await game.js("document.getElementById('window') !== null")) fail('a window is in the page');
     });
   } finally {
