@@ -35,6 +35,8 @@ const SCENARIOS = {
   loading_sign: ['loading', 'loadingSign'],
   accessibility: ['accessibility', 'accessibility'],
   installable: ['installable', 'installable'],
+  offline: ['offline', 'offline'],
+  site_update: ['offline', 'siteUpdate'],
   painter_scenes: ['painter_scenes', 'painterScenes'],
 };
 

@@ -2,6 +2,7 @@
 // own (the page must work from any path of a server), with every request logged; and
 // the faults a scenario asks for: a file answered with another status, a file's bytes
 // replaced, or a slow link.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -96,15 +97,24 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, dropped =
     const body = damaged[name] ?? fs.readFileSync(file);
     entry.name = name;
     entry.file = file;
+    // A validator, as a static server gives one, so that a browser asks again cheaply.
+    const tag = `"${crypto.createHash('sha1').update(body).digest('hex').slice(0, 16)}"`;
+    if (request.headers['if-none-match'] === tag) {
+      answer(304, { ETag: tag }, Buffer.alloc(0));
+      return;
+    }
     entry.bytes = body.length;
     const type = TYPES[path.extname(file)] ?? 'application/octet-stream';
-    answer(200, { 'Content-Type': type, 'Content-Length': body.length }, body);
+    answer(200, { 'Content-Type': type, 'Content-Length': body.length, ETag: tag }, body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}${SITE_PATH}`,
+    folder,
     requests,
+    // Closed for good, once however often it is asked.
     close: () => new Promise((resolve) => {
+      if (!server.listening) return resolve();
       server.closeAllConnections();
       server.close(resolve);
     }),

@@ -599,6 +599,7 @@
         shownOnce = true;
         page.firstShownMs = performance.now();
         setTimeout(showIcon, 0);
+        keepForOffline();
       }
     }
 
@@ -802,6 +803,17 @@
     };
     watchScale();
     answer();
+  }
+
+  // The site's files kept for a start with no network, by the service worker, once the
+  // window shows: keeping them does not hold up the first drawing.
+  let keeping = false;
+  function keepForOffline() {
+    if (keeping || !('serviceWorker' in navigator)) return;
+    keeping = true;
+    navigator.serviceWorker.register('sw.js').catch((error) => {
+      console.warn(`Kelvoru: без сети игра не запустится: ${error.message}`);
+    });
   }
 
   restoreButton.addEventListener('click', () => game && game.restore());

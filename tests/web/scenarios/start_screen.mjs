@@ -89,12 +89,24 @@ export async function matchesReference(game) {
   if (missing.length) fail(`texts drawn with no face: ${missing}`);
 }
 
+// The one thing kept is the site's own files, for a start with no network, in a cache
+// named for the site.
 export async function nothingStored(game) {
   const stored = await game.js(`(async () => [document.cookie, localStorage.length,
-    sessionStorage.length, (await indexedDB.databases()).length,
-    (await caches.keys()).length])()`);
-  if (JSON.stringify(stored) !== JSON.stringify(['', 0, 0, 0, 0])) {
-    fail(`the page stores something: cookies, storage, databases, caches = ${JSON.stringify(stored)}`);
+    sessionStorage.length, (await indexedDB.databases()).length])()`);
+  if (JSON.stringify(stored) !== JSON.stringify(['', 0, 0, 0])) {
+    fail(`the page stores something: cookies, storage, databases = ${JSON.stringify(stored)}`);
+  }
+  const caches = await game.js(`(async () => Promise.all((await caches.keys()).map(async (name) =>
+    [name, (await (await caches.open(name)).keys()).map((r) => r.url)])))()`);
+  const { url, folder } = game.server;
+  const ofTheSite = (u) => u === url ||
+    (u.startsWith(url) && fs.existsSync(path.join(folder, decodeURIComponent(u.slice(url.length)))));
+  for (const [name, urls] of caches) {
+    const foreign = urls.filter((u) => !ofTheSite(u));
+    if (!name.startsWith(`kelvoru ${url} `) || foreign.length) {
+      fail(`the page keeps ${JSON.stringify(foreign)} in the cache ${name}`);
+    }
   }
 }
 

@@ -168,6 +168,8 @@ export const close = (options) => openGame(options, async (game) => {
   if (await game.js('kelvoruPage.answers') !== calls) fail('the ended program still runs');
   const [x, y, w, h] = await game.js(`(() => { const r = document.getElementById('again')
     .getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()`);
+  // The site kept for offline starts first: its service worker's fetches are not the game's.
+  await game.js('navigator.serviceWorker.ready.then(() => true)');
   const asked = game.server.requests.length;
   await game.click(x + w / 2, y + h / 2);
   await game.waitFor("kelvoruPage.state === 'shown'", 3);
