@@ -31,8 +31,10 @@ struct Running {
     WebHost host;
     std::unique_ptr<Program> program;
     std::unique_ptr<Midend> midend;
-    // The window's text as the page last read it, its lines joined by line feeds.
+    // The window's text as the page last read it, its lines joined by line feeds; its
+    // grid, cells joined by tabs and rows by line feeds.
     std::string screenText;
+    std::string screenGrid;
     double pageRatio = 1;  // the page's device pixels per CSS pixel
 };
 
@@ -146,23 +148,36 @@ void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH) {
     r.midend->exposed();
 }
 
-// Whether the window's text has changed since the page last read it; the text itself,
-// its lines joined by line feeds, at kelvoru_screen_text_bytes.
+// Whether the window's text has changed since the page last read it (1), its grid
+// (2), both (3) or neither (0); the text itself, its lines joined by line feeds, at
+// kelvoru_screen_text_bytes, and the grid at kelvoru_screen_grid_bytes.
 KELVORU_EXPORT(kelvoru_screen_text_changed) int kelvoru_screen_text_changed() {
     std::string joined;
     for (const std::string& line : running->program->screenText()) {
         if (!joined.empty()) joined += '\n';
         joined += line;
     }
-    if (joined == running->screenText) return 0;
+    std::string grid;
+    for (const std::vector<std::string>& row : running->program->screenGrid()) {
+        if (!grid.empty()) grid += '\n';
+        for (std::size_t i = 0; i < row.size(); ++i) grid += (i ? "\t" : "") + row[i];
+    }
+    const int changed = (joined != running->screenText ? 1 : 0) | (grid != running->screenGrid ? 2 : 0);
     running->screenText = std::move(joined);
-    return 1;
+    running->screenGrid = std::move(grid);
+    return changed;
 }
 KELVORU_EXPORT(kelvoru_screen_text_bytes) const char* kelvoru_screen_text_bytes() {
     return running->screenText.data();
 }
 KELVORU_EXPORT(kelvoru_screen_text_size) int kelvoru_screen_text_size() {
     return static_cast<int>(running->screenText.size());
+}
+KELVORU_EXPORT(kelvoru_screen_grid_bytes) const char* kelvoru_screen_grid_bytes() {
+    return running->screenGrid.data();
+}
+KELVORU_EXPORT(kelvoru_screen_grid_size) int kelvoru_screen_grid_size() {
+    return static_cast<int>(running->screenGrid.size());
 }
 
 // Something the window showed was drawn without what it needed (a font still on its

@@ -35,6 +35,7 @@
   const loading = document.getElementById('loading');
   const loadingProgress = document.getElementById('loading-progress');
   const spoken = document.getElementById('spoken');
+  const board = document.getElementById('board');
 
   // What the tests and the benchmark read: how often the game was called, when it was
   // to be called next (ms on the page's clock, null for no time; the last one asked
@@ -621,13 +622,39 @@
     // The window's texts for assistive technology, a paragraph a line, each changed only
     // when its text changes, so that a screen reader reads out only what changed.
     function tellScreenText() {
-      if (!exports.kelvoru_screen_text_changed()) return;
+      const changed = exports.kelvoru_screen_text_changed();
+      if (changed & 2) tellBoard();
+      if (!(changed & 1)) return;
       const size = exports.kelvoru_screen_text_size();
       const lines = size ? cString(exports.kelvoru_screen_text_bytes(), size).split('\n') : [];
       while (spoken.children.length > lines.length) spoken.lastChild.remove();
       lines.forEach((line, i) => {
         const p = spoken.children[i] || spoken.appendChild(document.createElement('p'));
         if (p.textContent !== line) p.textContent = line;
+      });
+    }
+
+    // The window's grid (the board), a row of cells a row, for the same; not live: the
+    // text above says what changed.
+    function tellBoard() {
+      const size = exports.kelvoru_screen_grid_size();
+      const rows = size ? cString(exports.kelvoru_screen_grid_bytes(), size).split('\n') : [];
+      board.hidden = rows.length === 0;
+      const child = (parent, i, role) => {
+        if (parent.children[i]) return parent.children[i];
+        const e = parent.appendChild(document.createElement('div'));
+        e.setAttribute('role', role);
+        return e;
+      };
+      while (board.children.length > rows.length) board.lastChild.remove();
+      rows.forEach((row, r) => {
+        const line = child(board, r, 'row');
+        const cells = row.split('\t');
+        while (line.children.length > cells.length) line.lastChild.remove();
+        cells.forEach((text, c) => {
+          const cell = child(line, c, 'cell');
+          if (cell.textContent !== text) cell.textContent = text;
+        });
       });
     }
 
@@ -664,6 +691,8 @@
       game = null;
       listening.abort();
       spoken.replaceChildren();
+      board.replaceChildren();
+      board.hidden = true;
       say('Игра закрыта.', true);
     }
 
