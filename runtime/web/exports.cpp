@@ -1,6 +1,7 @@
 // The web host's entry points: the functions the page's script calls, each with the
 // page's clock (performance.now()) in ms. One program runs per instance of the module;
 // the page starts it again in a new instance.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ namespace {
 
 // Browsers report a frame every 16.7 ms at 60 Hz: moves between are not drawn.
 constexpr double FrameMs = 1000.0 / 60;
+// CSS pixels left around a window enlarged for fingers.
+constexpr double HandMargin = 6;
 
 struct Running {
     ManualClock clock;
@@ -53,12 +56,27 @@ void tellHostChanges(Running& r) {
     if (r.host.takeMinimised()) r.midend->minimisedChanged(true);
 }
 
+// The scale the page asks for: its device pixels per CSS pixel `ratio`. On a small page
+// played by fingers (the primary pointer coarse, and the window at 1 x more than half
+// of the page's narrow side), as large as the whole window fits with a margin: the
+// title strip's buttons and the cells are then big enough for a finger.
+double pageScale(const Form& form, double ratio, int pageW, int pageH, bool coarse) {
+    const double w = form.Width / TwipsPerPixel, h = form.Height / TwipsPerPixel;
+    const double pageCssW = pageW / ratio, pageCssH = pageH / ratio;
+    if (!coarse || 2 * std::max(w, h) <= std::min(pageCssW, pageCssH)) return ratio;
+    const double fits =
+        std::min((pageCssW - 2 * HandMargin) / w, (pageCssH - 2 * HandMargin) / h);
+    return ratio * std::max(1.0, fits);
+}
+
 // The page is the window's screen and its one monitor, `pageW` x `pageH` device pixels
-// at `ratio` device pixels per CSS pixel.
-Desktop pageDesktop(double ratio, int pageW, int pageH) {
+// at `ratio` device pixels per CSS pixel, which is also the least scale: the window is
+// never drawn coarser than the page's pixels and enlarged.
+Desktop pageDesktop(const Form& form, double ratio, int pageW, int pageH, bool coarse) {
     const PixelRect page{0, 0, pageW, pageH};
     Desktop d;
-    d.scale = ratio;
+    d.scale = pageScale(form, ratio, pageW, pageH, coarse);
+    d.leastScale = ratio;
     d.monitors = Monitors{page, {page}, 0};
     return d;
 }
@@ -75,9 +93,11 @@ void reshape(Running& r, const std::optional<PixelRect>& window) {
 
 using namespace rt::web;
 
-// The page is `pageW` x `pageH` device pixels at `scale` device pixels per CSS pixel.
+// The page is `pageW` x `pageH` device pixels at `scale` device pixels per CSS pixel;
+// `coarse`: its primary pointer is a finger's.
 // 1: started; 0: the page was told why not (page_failed).
-KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double nowMs, double scale, int pageW, int pageH) {
+KELVORU_EXPORT(kelvoru_start)
+int kelvoru_start(double nowMs, double scale, int pageW, int pageH, int coarse) {
     if (running) return 0;
     running = new Running;
     Running& r = at(nowMs);
@@ -85,7 +105,8 @@ KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double nowMs, double scale, int 
     r.midend = std::make_unique<rt::Midend>(r.program->form(), r.host);
     r.midend->setFrameInterval(FrameMs);
     r.pageRatio = scale;
-    reshape(r, r.midend->arrange(pageDesktop(scale, pageW, pageH)).window);
+    reshape(r, r.midend->arrange(pageDesktop(r.program->form(), scale, pageW, pageH, coarse != 0))
+                   .window);
     if (auto failed = r.midend->start(r.host.place())) {
         page_failed(failed->what.data(), failed->what.size(), failed->remedy.data(),
                     failed->remedy.size());
@@ -138,11 +159,11 @@ KELVORU_EXPORT(kelvoru_restored) void kelvoru_restored(double nowMs) {
 // monitor): the page keeps the window's place in CSS pixels, and the midend arranges it
 // in the page at the new ratio.
 KELVORU_EXPORT(kelvoru_page_changed)
-void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH) {
+void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH, int coarse) {
     Running& r = at(nowMs);
     r.host.pixelsScaled(scale / r.pageRatio);
     r.pageRatio = scale;
-    rt::Desktop desktop = pageDesktop(scale, pageW, pageH);
+    rt::Desktop desktop = pageDesktop(r.program->form(), scale, pageW, pageH, coarse != 0);
     desktop.placedAt = r.host.place();
     reshape(r, r.midend->arrange(desktop).window);
     r.midend->exposed();

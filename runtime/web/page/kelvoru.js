@@ -436,6 +436,8 @@
     };
     const pageSize = () => [Math.round(window.innerWidth * scale),
                             Math.round(window.innerHeight * scale)];
+    // Played by fingers: the window is drawn larger on a small page.
+    const coarse = () => (matchMedia('(pointer: coarse)').matches ? 1 : 0);
 
     const imports = {
       kelvoru: {
@@ -782,7 +784,7 @@
       if (ended) return;
       scale = window.devicePixelRatio || 1;
       const [w, h] = pageSize();
-      call(exports.kelvoru_page_changed, scale, w, h);
+      call(exports.kelvoru_page_changed, scale, w, h, coarse());
       watchScale();
     }
     let scaleQuery = null;
@@ -815,7 +817,7 @@
     }
     const [w, h] = pageSize();
     page.calls++;
-    if (!exports.kelvoru_start(performance.now(), scale, w, h)) {
+    if (!exports.kelvoru_start(performance.now(), scale, w, h, coarse())) {
       ended = true;
       canvas.remove();
       page.state = 'failed';
