@@ -27,26 +27,38 @@ export const note = (message) => console.log(message);
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // openGame({browser, scale, ...}, use): `use(game)` with the page open and its window
-// in the state asked for; the browser and the server closed after. Options: site (a
-// folder), server (serveSite's faults), viewport ({width, height, mobile, touch}), url
-// (another address than the server's), beforeLoad(page), and navigate: false for a
-// scenario that opens the page itself.
+// in the state asked for; the browser and the server closed after. The page runs under
+// the site's Content-Security-Policy (the server sends it): any violation of it fails.
+// Options: site (a folder), server (serveSite's faults), viewport ({width, height,
+// mobile, touch}), url (another address than the server's), beforeLoad(page), navigate:
+// false for a scenario that opens the page itself, and policyBroken for one whose
+// server's policy the page must break.
 export async function openGame(options, use) {
   const { browser: name, scale, site = process.env.KELVORU_SITE, state = 'shown',
           server: faults = {}, viewport = {}, url = null, beforeLoad = null,
-          navigate = true } = options;
+          navigate = true, policyBroken = false } = options;
   if (!site) fail('KELVORU_SITE names no site folder');
   const server = await serveSite(site, faults);
   let opened = null;
   try {
     opened = await launch(name, { scale, ...viewport });
     const game = new Game(opened, server, scale);
+    await opened.page.evaluateOnNewDocument(() => {
+      window.policyViolations = [];
+      document.addEventListener('securitypolicyviolation', (e) => {
+        window.policyViolations.push(`${e.effectiveDirective} ${e.blockedURI}`);
+      });
+    });
     if (beforeLoad) await beforeLoad(opened.page);
     if (navigate) {
       await opened.page.goto(url ?? server.url, { waitUntil: 'load' });
       await game.waitForState(state);
     }
-    return await use(game);
+    const result = await use(game);
+    const violations = await game.js('window.policyViolations ?? []');
+    if (violations.length && !policyBroken) fail(`the page broke its security policy: ${violations.join(', ')}`);
+    if (!violations.length && policyBroken) fail('the page broke no policy');
+    return result;
   } finally {
     if (opened) await opened.browser.close();
     await server.close();

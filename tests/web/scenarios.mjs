@@ -32,6 +32,7 @@ const SCENARIOS = {
   failure_wasm_damaged: ['failures', 'failure', 'wasm_damaged'],
   failure_no_webassembly: ['failures', 'failure', 'no_webassembly'],
   failure_sandboxed: ['failures', 'failure', 'sandboxed'],
+  failure_policy: ['failures', 'failure', 'policy'],
   font_damaged: ['failures', 'fontFailure', 'damaged'],
   font_missing: ['failures', 'fontFailure', 'missing'],
   loading_sign: ['loading', 'loadingSign'],

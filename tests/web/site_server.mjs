@@ -1,13 +1,17 @@
 // The site's folder served over HTTP on 127.0.0.1 at a free port, under a path of its
 // own (the page must work from any path of a server), with every request logged; and
 // the faults a scenario asks for: a file answered with another status, a file's bytes
-// replaced, or a slow link.
+// replaced, or a slow link. Served with the headers the build wrote for the site
+// (KELVORU_SITE_HEADERS names them), as its sample configuration serves it.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
 export const SITE_PATH = '/games/kelvoru/';
+
+const served = process.env.KELVORU_SITE_HEADERS
+  ? JSON.parse(fs.readFileSync(process.env.KELVORU_SITE_HEADERS, 'utf8')) : { headers: {}, types: {} };
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -50,14 +54,15 @@ class SlowLink {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, ms)));
 
 // serveSite(folder, {statuses: {FILE: STATUS}, damaged: {FILE: BYTES}, dropped: [FILE],
-//                    pages: {NAME: HTML}, slow: {bytesPerSecond, latencyMs}}):
+//                    pages: {NAME: HTML}, headers: {NAME: VALUE}, slow: {bytesPerSecond, latencyMs}}):
 // FILE is a path inside the site ('kelvoru.wasm', 'fonts/X.woff2'); a dropped file's
-// connection is closed with no answer; pages are served beside the site's files.
+// connection is closed with no answer; pages are served beside the site's files;
+// headers replace the site's own.
 // The answer's `requests` is the log: {path, name, status, startedMs, finishedMs, at,
 // file, bytes}: the path asked for, the file's name in the site, ms on the page's clock
 // of this process and (`at`) since the epoch, the file served and its bytes.
 export async function serveSite(folder, { statuses = {}, damaged = {}, dropped = [], pages = {},
-                                          slow = null } = {}) {
+                                          headers: replaced = {}, slow = null } = {}) {
   folder = path.resolve(folder);
   const requests = [];
   const link = slow && new SlowLink(slow);
@@ -69,7 +74,7 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, dropped =
     response.on('finish', () => { entry.finishedMs = performance.now(); });
     const answer = (status, headers, body) => {
       entry.status = status;
-      response.writeHead(status, headers);
+      response.writeHead(status, { ...served.headers, ...replaced, ...headers });
       if (link) link.send(response, body);
       else response.end(body);
     };
@@ -77,8 +82,11 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, dropped =
     const pathname = decodeURIComponent(new URL(request.url, 'http://site').pathname);
     const inSite = pathname.startsWith(SITE_PATH) ? pathname.slice(SITE_PATH.length) : null;
     const name = inSite === '' ? 'index.html' : inSite;
+    // Another site's page, beside this one's: none of its headers.
     if (pages[name]) {
-      answer(200, { 'Content-Type': TYPES['.html'] }, Buffer.from(pages[name]));
+      entry.status = 200;
+      response.writeHead(200, { 'Content-Type': TYPES['.html'] });
+      response.end(pages[name]);
       return;
     }
     if (dropped.includes(name)) {
@@ -104,7 +112,8 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, dropped =
       return;
     }
     entry.bytes = body.length;
-    const type = TYPES[path.extname(file)] ?? 'application/octet-stream';
+    const type = served.types[path.extname(file).slice(1)] ?? TYPES[path.extname(file)] ??
+                 'application/octet-stream';
     answer(200, { 'Content-Type': type, 'Content-Length': body.length, ETag: tag }, body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

@@ -105,6 +105,10 @@
     unreachable: (file, error) => new LoadFailure('unreachable', file,
       'связь с сайтом прервалась. Проверьте подключение к интернету и обновите страницу',
       `файл не пришёл (${error.message})`),
+    policy: (file, directive) => new LoadFailure('policy', file,
+      `сервер сайта запрещает странице запускать игру. ${TellOwner}`,
+      `политика безопасности сайта (Content-Security-Policy) не разрешает ${directive}; ` +
+      "script-src должен разрешать 'wasm-unsafe-eval'"),
     damaged: (file, what, error) => new LoadFailure('damaged', file,
       `один из файлов игры пришёл испорченным. ${TellOwner}`,
       `${what}${error ? ` (${error.message})` : ''}; ${Rebuild}`),
@@ -163,6 +167,10 @@
     }
   }
 
+  // What the site's security policy refused the page, as the browser reports it.
+  const refused = [];
+  document.addEventListener('securitypolicyviolation', (e) => refused.push(e.effectiveDirective));
+
   // Compiled while it downloads.
   async function compileModule() {
     const file = 'kelvoru.wasm';
@@ -176,6 +184,10 @@
       counted(file);
       return compiled;
     } catch (error) {
+      // A policy that forbids compiling it is reported as an event of its own, a task later.
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      const directive = refused.find((d) => d.startsWith('script-src'));
+      if (directive) throw failures.policy(file, directive);
       if (!(error instanceof WebAssembly.CompileError)) throw failures.unreachable(file, error);
       throw failures.damaged(file, 'браузер не может выполнить его как модуль WebAssembly',
                              error);

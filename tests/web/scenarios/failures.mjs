@@ -49,6 +49,14 @@ const FAILURES = {
     says: ['испорченным', 'владельцу сайта'],
     details: ['WebAssembly', 'scripts/build_site.sh'],
   }),
+  // The server's policy without WebAssembly's permission.
+  policy: () => ({
+    options: { server: { headers: { 'Content-Security-Policy': JSON.parse(fs.readFileSync(
+      process.env.KELVORU_SITE_HEADERS, 'utf8')).headers['Content-Security-Policy'].replace(" 'wasm-unsafe-eval'", '') } } },
+    says: ['запрещает', 'владельцу сайта'],
+    details: ['Content-Security-Policy', 'wasm-unsafe-eval'],
+    violates: true,
+  }),
   no_webassembly: () => ({
     options: { beforeLoad: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) },
     says: ['WebAssembly', 'Firefox'],
@@ -97,7 +105,8 @@ export function failure(name) {
   return async (options) => {
     const expected = FAILURES[name]();
     const framed = expected.frame;
-    await openGame({ ...options, ...expected.options, state: 'failed', navigate: !framed }, async (game) => {
+    await openGame({ ...options, ...expected.options, state: 'failed', navigate: !framed,
+                     policyBroken: expected.violates }, async (game) => {
       let target = game.page;
       if (framed) {
         await game.page.goto(game.server.url + framed, { waitUntil: 'load' });
