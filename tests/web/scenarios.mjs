@@ -39,6 +39,7 @@ const SCENARIOS = {
   accessibility: ['accessibility', 'accessibility'],
   installable: ['installable', 'installable'],
   offline: ['offline', 'offline'],
+  framed_elsewhere: ['serving', 'framedElsewhere'],
   site_update: ['offline', 'siteUpdate'],
   painter_scenes: ['painter_scenes', 'painterScenes'],
 };

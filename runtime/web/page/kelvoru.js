@@ -862,6 +862,7 @@
   restoreButton.addEventListener('click', () => game && game.restore());
   again.addEventListener('click', () => start());
   window.addEventListener('resize', () => game && game.resized());
+  matchMedia('(pointer: coarse)').addEventListener('change', () => game && game.resized());
 
   async function load() {
     try {
