@@ -19,10 +19,14 @@ public:
     Game(const rt::Clock& clock, rt::CommandStarter& shell)
         : window_(clock, shell, [] { return static_cast<float>(page_seconds_since_midnight()); }) {}
     rt::Form& form() override { return window_.form(); }
-    std::vector<std::string> screenText() const override { return kelvoru::screenText(window_); }
+    std::vector<std::string> screenText() override { return reading_.lines(window_); }
+    std::vector<std::vector<std::string>> screenGrid() const override {
+        return kelvoru::boardText(window_);
+    }
 
 private:
     kelvoru::frmKelvoru window_;
+    kelvoru::ScreenReading reading_;
 };
 
 }  // namespace

@@ -68,6 +68,9 @@ struct PointerAt {
 // What a host reads of its desktop, for Midend::arrange.
 struct Desktop {
     double scale = 1;  // the scale the desktop's settings ask for
+    // The least scale the window is drawn at (boundedScale's `least`): 1 on a desktop,
+    // a browser's device pixels per CSS pixel on a page.
+    double leastScale = 1;
     // The monitors, where the host knows them: until the next arrangement the window is
     // kept in reach on them, also by its own moves. Without them it stays where the host
     // says (Windows moves windows off a monitor that goes by itself).
@@ -102,7 +105,8 @@ public:
     // monitors change: the window's scale, size and place. Where nothing has put the
     // window yet it goes where it starts, centred on the primary monitor's area. Then:
     // - the scale is the one asked for, at least 1 and no more than lets the whole
-    //   window fit the primary monitor's area (the largest whole scale that does);
+    //   window fit the primary monitor's area (the largest whole scale that does), and
+    //   never below the desktop's least scale;
     // - a window wholly inside a monitor's area stays wholly inside it, moved as little
     //   as its new size needs; any other keeps its top-left corner;
     // - a window with no grip left on any monitor's area (gripAt) goes where it starts.

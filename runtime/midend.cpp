@@ -80,7 +80,8 @@ Arrangement Midend::arrange(const Desktop& desktop) {
     monitors_ = desktop.monitors;
     const std::optional<PixelRect> primary =
         monitors_ ? std::optional(monitors_->primaryArea()) : std::nullopt;
-    const BoundedScale scale = boundedScale(desktop.scale, form_.Width, form_.Height, primary);
+    const BoundedScale scale =
+        boundedScale(desktop.scale, form_.Width, form_.Height, primary, desktop.leastScale);
     setScale(scale.scale);
     if (desktop.placedAt) hostPlaced(*desktop.placedAt);
     if (hostMinimised_) {

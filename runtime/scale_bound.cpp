@@ -15,8 +15,9 @@ bool fits(double scale, float widthTwips, float heightTwips, const PixelRect& ar
 }  // namespace
 
 BoundedScale boundedScale(double asked, float widthTwips, float heightTwips,
-                          const std::optional<PixelRect>& area) {
-    if (!(asked >= 1) || (!area && !std::isfinite(asked))) return {1, ScaleLimit::AtLeastOne};
+                          const std::optional<PixelRect>& area, double least) {
+    if (!(least >= 1) || !std::isfinite(least)) least = 1;
+    if (!(asked >= least) || (!area && !std::isfinite(asked))) return {least, ScaleLimit::AtLeastOne};
     if (!area || (std::isfinite(asked) && fits(asked, widthTwips, heightTwips, *area))) {
         return {asked, ScaleLimit::None};
     }
@@ -30,7 +31,7 @@ BoundedScale boundedScale(double asked, float widthTwips, float heightTwips,
                                     1);
     }
     while (whole > 1 && !fits(whole, widthTwips, heightTwips, *area)) --whole;
-    whole = std::max(whole, 1.0);
+    whole = std::max(whole, least);
     return {whole, whole == asked ? ScaleLimit::None : ScaleLimit::FitsMonitor};
 }
 

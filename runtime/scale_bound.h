@@ -11,7 +11,7 @@ namespace rt {
 
 enum class ScaleLimit {
     None,         // as asked
-    AtLeastOne,   // asked for less than 1 (or for no number at all)
+    AtLeastOne,   // asked for less than 1, or the least scale (or for no number at all)
     FitsMonitor,  // asked for more than fits the primary monitor's area
 };
 
@@ -24,7 +24,9 @@ struct BoundedScale {
 // The scale for a window of `widthTwips` x `heightTwips` asked to be drawn at `asked`.
 // Where it does not fit `area` the largest whole scale that does is taken, since whole
 // scales draw the pictures sharp; 1 when none does. Without an area, no upper bound.
+// `least` is the host's own floor where it is above 1 (a browser's device pixels per
+// CSS pixel: less would be drawn small and enlarged): never less, fitting or not.
 BoundedScale boundedScale(double asked, float widthTwips, float heightTwips,
-                          const std::optional<PixelRect>& area);
+                          const std::optional<PixelRect>& area, double least = 1);
 
 }  // namespace rt

@@ -18,3 +18,4 @@ if [ $# -ge 1 ]; then
   site=$(cd "$1" && pwd)
 fi
 echo "The site is in $site"
+echo "Serve it with the headers of $ROOT/build-web/site-nginx.conf (see README.md)"

@@ -1,6 +1,7 @@
 // The web host's entry points: the functions the page's script calls, each with the
 // page's clock (performance.now()) in ms. One program runs per instance of the module;
 // the page starts it again in a new instance.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ namespace {
 
 // Browsers report a frame every 16.7 ms at 60 Hz: moves between are not drawn.
 constexpr double FrameMs = 1000.0 / 60;
+// CSS pixels left around a window enlarged for fingers.
+constexpr double HandMargin = 6;
 
 struct Running {
     ManualClock clock;
@@ -31,8 +34,10 @@ struct Running {
     WebHost host;
     std::unique_ptr<Program> program;
     std::unique_ptr<Midend> midend;
-    // The window's text as the page last read it, its lines joined by line feeds.
+    // The window's text as the page last read it, its lines joined by line feeds; its
+    // grid, cells joined by tabs and rows by line feeds.
     std::string screenText;
+    std::string screenGrid;
     double pageRatio = 1;  // the page's device pixels per CSS pixel
 };
 
@@ -51,12 +56,27 @@ void tellHostChanges(Running& r) {
     if (r.host.takeMinimised()) r.midend->minimisedChanged(true);
 }
 
+// The scale the page asks for: its device pixels per CSS pixel `ratio`. On a small page
+// played by fingers (the primary pointer coarse, and the window at 1 x more than half
+// of the page's narrow side), as large as the whole window fits with a margin: the
+// title strip's buttons and the cells are then big enough for a finger.
+double pageScale(const Form& form, double ratio, int pageW, int pageH, bool coarse) {
+    const double w = form.Width / TwipsPerPixel, h = form.Height / TwipsPerPixel;
+    const double pageCssW = pageW / ratio, pageCssH = pageH / ratio;
+    if (!coarse || 2 * std::max(w, h) <= std::min(pageCssW, pageCssH)) return ratio;
+    const double fits =
+        std::min((pageCssW - 2 * HandMargin) / w, (pageCssH - 2 * HandMargin) / h);
+    return ratio * std::max(1.0, fits);
+}
+
 // The page is the window's screen and its one monitor, `pageW` x `pageH` device pixels
-// at `ratio` device pixels per CSS pixel.
-Desktop pageDesktop(double ratio, int pageW, int pageH) {
+// at `ratio` device pixels per CSS pixel, which is also the least scale: the window is
+// never drawn coarser than the page's pixels and enlarged.
+Desktop pageDesktop(const Form& form, double ratio, int pageW, int pageH, bool coarse) {
     const PixelRect page{0, 0, pageW, pageH};
     Desktop d;
-    d.scale = ratio;
+    d.scale = pageScale(form, ratio, pageW, pageH, coarse);
+    d.leastScale = ratio;
     d.monitors = Monitors{page, {page}, 0};
     return d;
 }
@@ -73,9 +93,11 @@ void reshape(Running& r, const std::optional<PixelRect>& window) {
 
 using namespace rt::web;
 
-// The page is `pageW` x `pageH` device pixels at `scale` device pixels per CSS pixel.
+// The page is `pageW` x `pageH` device pixels at `scale` device pixels per CSS pixel;
+// `coarse`: its primary pointer is a finger's.
 // 1: started; 0: the page was told why not (page_failed).
-KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double nowMs, double scale, int pageW, int pageH) {
+KELVORU_EXPORT(kelvoru_start)
+int kelvoru_start(double nowMs, double scale, int pageW, int pageH, int coarse) {
     if (running) return 0;
     running = new Running;
     Running& r = at(nowMs);
@@ -83,7 +105,8 @@ KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double nowMs, double scale, int 
     r.midend = std::make_unique<rt::Midend>(r.program->form(), r.host);
     r.midend->setFrameInterval(FrameMs);
     r.pageRatio = scale;
-    reshape(r, r.midend->arrange(pageDesktop(scale, pageW, pageH)).window);
+    reshape(r, r.midend->arrange(pageDesktop(r.program->form(), scale, pageW, pageH, coarse != 0))
+                   .window);
     if (auto failed = r.midend->start(r.host.place())) {
         page_failed(failed->what.data(), failed->what.size(), failed->remedy.data(),
                     failed->remedy.size());
@@ -136,33 +159,46 @@ KELVORU_EXPORT(kelvoru_restored) void kelvoru_restored(double nowMs) {
 // monitor): the page keeps the window's place in CSS pixels, and the midend arranges it
 // in the page at the new ratio.
 KELVORU_EXPORT(kelvoru_page_changed)
-void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH) {
+void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH, int coarse) {
     Running& r = at(nowMs);
     r.host.pixelsScaled(scale / r.pageRatio);
     r.pageRatio = scale;
-    rt::Desktop desktop = pageDesktop(scale, pageW, pageH);
+    rt::Desktop desktop = pageDesktop(r.program->form(), scale, pageW, pageH, coarse != 0);
     desktop.placedAt = r.host.place();
     reshape(r, r.midend->arrange(desktop).window);
     r.midend->exposed();
 }
 
-// Whether the window's text has changed since the page last read it; the text itself,
-// its lines joined by line feeds, at kelvoru_screen_text_bytes.
+// Whether the window's text has changed since the page last read it (1), its grid
+// (2), both (3) or neither (0); the text itself, its lines joined by line feeds, at
+// kelvoru_screen_text_bytes, and the grid at kelvoru_screen_grid_bytes.
 KELVORU_EXPORT(kelvoru_screen_text_changed) int kelvoru_screen_text_changed() {
     std::string joined;
     for (const std::string& line : running->program->screenText()) {
         if (!joined.empty()) joined += '\n';
         joined += line;
     }
-    if (joined == running->screenText) return 0;
+    std::string grid;
+    for (const std::vector<std::string>& row : running->program->screenGrid()) {
+        if (!grid.empty()) grid += '\n';
+        for (std::size_t i = 0; i < row.size(); ++i) grid += (i ? "\t" : "") + row[i];
+    }
+    const int changed = (joined != running->screenText ? 1 : 0) | (grid != running->screenGrid ? 2 : 0);
     running->screenText = std::move(joined);
-    return 1;
+    running->screenGrid = std::move(grid);
+    return changed;
 }
 KELVORU_EXPORT(kelvoru_screen_text_bytes) const char* kelvoru_screen_text_bytes() {
     return running->screenText.data();
 }
 KELVORU_EXPORT(kelvoru_screen_text_size) int kelvoru_screen_text_size() {
     return static_cast<int>(running->screenText.size());
+}
+KELVORU_EXPORT(kelvoru_screen_grid_bytes) const char* kelvoru_screen_grid_bytes() {
+    return running->screenGrid.data();
+}
+KELVORU_EXPORT(kelvoru_screen_grid_size) int kelvoru_screen_grid_size() {
+    return static_cast<int>(running->screenGrid.size());
 }
 
 // Something the window showed was drawn without what it needed (a font still on its

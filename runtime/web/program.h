@@ -17,8 +17,12 @@ public:
     virtual ~Program() = default;
     virtual Form& form() = 0;
     // What the window shows as text, a line a piece, for the page to give assistive
-    // technology (a screen reader) in place of the canvas's pixels.
-    virtual std::vector<std::string> screenText() const = 0;
+    // technology (a screen reader) in place of the canvas's pixels; read after every
+    // change the window may have made.
+    virtual std::vector<std::string> screenText() = 0;
+    // A grid the window shows (a board), its rows of cells as text, for the same; none
+    // where it shows none.
+    virtual std::vector<std::vector<std::string>> screenGrid() const { return {}; }
 };
 
 // Defined by the app: the program with its form in its design state. Both arguments

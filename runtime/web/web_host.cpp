@@ -75,7 +75,7 @@ std::optional<Failure> WebHost::checkText(const Font& font, int, const std::stri
     }
     return Failure{"no font of the page has every character of \"" + text + "\" in " + font.name +
                        (font.bold ? " bold" : ""),
-                   "build the site again with scripts/build_site.sh"};
+                   "the site's fonts/ lack it: build the site again with bash scripts/build_site.sh"};
 }
 
 void WebHost::setIcon(const Picture& icon) {

@@ -46,4 +46,29 @@ TEST(BoundedScale, AtLeastOneAndTheLargestWholeScaleThatFitsWhereTheAskedOneDoes
     }
 }
 
+// A page in a browser: never below its device pixels per CSS pixel, where the window
+// then does not fit (a small page, a browser zoomed in).
+TEST(BoundedScale, NeverBelowTheHostsLeastScale) {
+    const rt::PixelRect tiny{0, 0, 200, 150}, phone{0, 0, 1170, 2532};
+    struct Case {
+        double asked, least;
+        rt::PixelRect area;
+        rt::BoundedScale expected;
+    } cases[] = {
+        {2, 2, tiny, {2, ScaleLimit::None}},  // as asked, though it does not fit
+        {2.5, 2.5, tiny, {2.5, ScaleLimit::None}},
+        {4.5, 3, phone, {4.5, ScaleLimit::None}},     // 1107 px wide fits 1170
+        {5, 3, phone, {4, ScaleLimit::FitsMonitor}},  // 1230 does not
+        {4.5, 3, tiny, {3, ScaleLimit::FitsMonitor}},
+        {1, 2, phone, {2, ScaleLimit::AtLeastOne}},
+        {std::nan(""), 2, phone, {2, ScaleLimit::AtLeastOne}},
+        {1.5, 0.5, phone, {1.5, ScaleLimit::None}},  // a floor below 1 is 1
+        {0.5, 0.5, phone, {1, ScaleLimit::AtLeastOne}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.asked << " at least " << c.least);
+        EXPECT_EQ(rt::boundedScale(c.asked, 3690, 3720, c.area, c.least), c.expected);
+    }
+}
+
 }  // namespace

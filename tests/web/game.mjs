@@ -1,7 +1,9 @@
 // The game's site served, a browser at a ratio, and the page open: what a person sees of
 // the window and how they press it. Places are pixels of the window's 96-dpi layout
-// (the play area's inner corner at (1, 17)), which are CSS pixels of the page; at a
-// device pixel ratio S the screen's pixels are S times as many.
+// (the play area's inner corner at (1, 17)), which are CSS pixels of the page where
+// the window is drawn at 1 x, and K times as many where the page draws it K times as
+// large (for fingers on a small page); at a device pixel ratio S the screen's pixels
+// are S times as many again.
 import { launch } from './browsers.mjs';
 import { Pixels } from './pixels.mjs';
 import { serveSite } from './site_server.mjs';
@@ -25,26 +27,38 @@ export const note = (message) => console.log(message);
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // openGame({browser, scale, ...}, use): `use(game)` with the page open and its window
-// in the state asked for; the browser and the server closed after. Options: site (a
-// folder), server (serveSite's faults), viewport ({width, height, mobile, touch}), url
-// (another address than the server's), beforeLoad(page), and navigate: false for a
-// scenario that opens the page itself.
+// in the state asked for; the browser and the server closed after. The page runs under
+// the site's Content-Security-Policy (the server sends it): any violation of it fails.
+// Options: site (a folder), server (serveSite's faults), viewport ({width, height,
+// mobile, touch}), url (another address than the server's), beforeLoad(page), navigate:
+// false for a scenario that opens the page itself, and policyBroken for one whose
+// server's policy the page must break.
 export async function openGame(options, use) {
   const { browser: name, scale, site = process.env.KELVORU_SITE, state = 'shown',
           server: faults = {}, viewport = {}, url = null, beforeLoad = null,
-          navigate = true } = options;
+          navigate = true, policyBroken = false } = options;
   if (!site) fail('KELVORU_SITE names no site folder');
   const server = await serveSite(site, faults);
   let opened = null;
   try {
     opened = await launch(name, { scale, ...viewport });
     const game = new Game(opened, server, scale);
+    await opened.page.evaluateOnNewDocument(() => {
+      window.policyViolations = [];
+      document.addEventListener('securitypolicyviolation', (e) => {
+        window.policyViolations.push(`${e.effectiveDirective} ${e.blockedURI}`);
+      });
+    });
     if (beforeLoad) await beforeLoad(opened.page);
     if (navigate) {
       await opened.page.goto(url ?? server.url, { waitUntil: 'load' });
       await game.waitForState(state);
     }
-    return await use(game);
+    const result = await use(game);
+    const violations = await game.js('window.policyViolations ?? []');
+    if (violations.length && !policyBroken) fail(`the page broke its security policy: ${violations.join(', ')}`);
+    if (!violations.length && policyBroken) fail('the page broke no policy');
+    return result;
   } finally {
     if (opened) await opened.browser.close();
     await server.close();
@@ -98,9 +112,16 @@ export class Game {
     return [Math.round(left * this.scale), Math.round(top * this.scale)];
   }
 
+  // How many CSS pixels the window draws for each of its pixels at 96 dpi.
+  async windowScale() {
+    const [, , w] = await this.window();
+    return w / WIDTH;
+  }
+
   async at([x, y]) {
-    const [left, top] = await this.window();
-    return [left + x, top + y];
+    const [left, top, w] = await this.window();
+    const k = w / WIDTH;
+    return [left + x * k, top + y * k];
   }
 
   async click(x, y) {
@@ -140,8 +161,9 @@ export class Game {
 
   // The window's pixels from (x, y), w x h window pixels, at the device's pixels.
   async shot(x = 0, y = 0, w = WIDTH, h = HEIGHT) {
-    const [left, top] = await this.window();
-    return this.pageShot(left + x, top + y, w, h);
+    const [left, top, width] = await this.window();
+    const k = width / WIDTH;
+    return this.pageShot(left + x * k, top + y * k, w * k, h * k);
   }
 
   // Nine letters, row by row: b the player's ball, x the computer's cross, . empty,
@@ -149,10 +171,11 @@ export class Game {
   // the ball.
   async board() {
     const shot = await this.shot(57, 65, 138, 144);
+    const k = (await this.windowScale()) * this.scale;
     let s = '';
     for (let i = 0; i < 9; ++i) {
       const [mx, my] = cellMiddle(i);
-      const p = shot.at((mx - 57) * this.scale, (my - 65) * this.scale);
+      const p = shot.at(Math.round((mx - 57) * k), Math.round((my - 65) * k));
       if (!p) s += '?';
       else if (p[0] < 60 && p[1] < 60 && p[2] < 60) s += 'x';
       else if (p[0] > 150 && p[1] > 150 && p[2] < 170) s += 'b';

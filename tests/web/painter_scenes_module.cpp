@@ -60,7 +60,7 @@ KELVORU_EXPORT(kelvoru_picture_bytes) const unsigned char* kelvoru_picture_bytes
 KELVORU_EXPORT(kelvoru_picture_size) int kelvoru_picture_size(int i) {
     return static_cast<int>(scenePictures()[i].bytes().size());
 }
-KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double, double, int, int) {
+KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double, double, int, int, int) {
     const rt::PixelSize sheet = testsupport::painterSceneSheet();
     page_resize(sheet.w, sheet.h);
     page_place(0, 0);
@@ -72,7 +72,7 @@ KELVORU_EXPORT(kelvoru_start) int kelvoru_start(double, double, int, int) {
 KELVORU_EXPORT(kelvoru_exposed) void kelvoru_exposed(double) { drawSheet(); }
 KELVORU_EXPORT(kelvoru_answer) double kelvoru_answer(double) { return -1; }
 KELVORU_EXPORT(kelvoru_screen_text_changed) int kelvoru_screen_text_changed() { return 0; }
-KELVORU_EXPORT(kelvoru_page_changed) void kelvoru_page_changed(double, double, int, int) {}
+KELVORU_EXPORT(kelvoru_page_changed) void kelvoru_page_changed(double, double, int, int, int) {}
 KELVORU_EXPORT(kelvoru_move) void kelvoru_move(double, int, int, int) {}
 KELVORU_EXPORT(kelvoru_press) void kelvoru_press(double, int, int, int, int) {}
 KELVORU_EXPORT(kelvoru_release) void kelvoru_release(double, int, int, int, int) {}

@@ -1,12 +1,17 @@
 // The site's folder served over HTTP on 127.0.0.1 at a free port, under a path of its
 // own (the page must work from any path of a server), with every request logged; and
 // the faults a scenario asks for: a file answered with another status, a file's bytes
-// replaced, or a slow link.
+// replaced, or a slow link. Served with the headers the build wrote for the site
+// (KELVORU_SITE_HEADERS names them), as its sample configuration serves it.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
 export const SITE_PATH = '/games/kelvoru/';
+
+const served = process.env.KELVORU_SITE_HEADERS
+  ? JSON.parse(fs.readFileSync(process.env.KELVORU_SITE_HEADERS, 'utf8')) : { headers: {}, types: {} };
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -48,13 +53,16 @@ class SlowLink {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, ms)));
 
-// serveSite(folder, {statuses: {FILE: STATUS}, damaged: {FILE: BYTES},
-//                    slow: {bytesPerSecond, latencyMs}}):
-// FILE is a path inside the site ('kelvoru.wasm', 'fonts/X.woff2').
+// serveSite(folder, {statuses: {FILE: STATUS}, damaged: {FILE: BYTES}, dropped: [FILE],
+//                    pages: {NAME: HTML}, headers: {NAME: VALUE}, slow: {bytesPerSecond, latencyMs}}):
+// FILE is a path inside the site ('kelvoru.wasm', 'fonts/X.woff2'); a dropped file's
+// connection is closed with no answer; pages are served beside the site's files;
+// headers replace the site's own.
 // The answer's `requests` is the log: {path, name, status, startedMs, finishedMs, at,
 // file, bytes}: the path asked for, the file's name in the site, ms on the page's clock
 // of this process and (`at`) since the epoch, the file served and its bytes.
-export async function serveSite(folder, { statuses = {}, damaged = {}, slow = null } = {}) {
+export async function serveSite(folder, { statuses = {}, damaged = {}, dropped = [], pages = {},
+                                          headers: replaced = {}, slow = null } = {}) {
   folder = path.resolve(folder);
   const requests = [];
   const link = slow && new SlowLink(slow);
@@ -66,7 +74,7 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, slow = nu
     response.on('finish', () => { entry.finishedMs = performance.now(); });
     const answer = (status, headers, body) => {
       entry.status = status;
-      response.writeHead(status, headers);
+      response.writeHead(status, { ...served.headers, ...replaced, ...headers });
       if (link) link.send(response, body);
       else response.end(body);
     };
@@ -74,6 +82,17 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, slow = nu
     const pathname = decodeURIComponent(new URL(request.url, 'http://site').pathname);
     const inSite = pathname.startsWith(SITE_PATH) ? pathname.slice(SITE_PATH.length) : null;
     const name = inSite === '' ? 'index.html' : inSite;
+    // Another site's page, beside this one's: none of its headers.
+    if (pages[name]) {
+      entry.status = 200;
+      response.writeHead(200, { 'Content-Type': TYPES['.html'] });
+      response.end(pages[name]);
+      return;
+    }
+    if (dropped.includes(name)) {
+      response.destroy();
+      return;
+    }
     const file = name === null ? null : path.join(folder, name);
     if (!file || !file.startsWith(folder + path.sep) || !isFile(file)) {
       answer(404, { 'Content-Type': 'text/plain' }, Buffer.from('not found\n'));
@@ -86,15 +105,25 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, slow = nu
     const body = damaged[name] ?? fs.readFileSync(file);
     entry.name = name;
     entry.file = file;
+    // A validator, as a static server gives one, so that a browser asks again cheaply.
+    const tag = `"${crypto.createHash('sha1').update(body).digest('hex').slice(0, 16)}"`;
+    if (request.headers['if-none-match'] === tag) {
+      answer(304, { ETag: tag }, Buffer.alloc(0));
+      return;
+    }
     entry.bytes = body.length;
-    const type = TYPES[path.extname(file)] ?? 'application/octet-stream';
-    answer(200, { 'Content-Type': type, 'Content-Length': body.length }, body);
+    const type = served.types[path.extname(file).slice(1)] ?? TYPES[path.extname(file)] ??
+                 'application/octet-stream';
+    answer(200, { 'Content-Type': type, 'Content-Length': body.length, ETag: tag }, body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}${SITE_PATH}`,
+    folder,
     requests,
+    // Closed for good, once however often it is asked.
     close: () => new Promise((resolve) => {
+      if (!server.listening) return resolve();
       server.closeAllConnections();
       server.close(resolve);
     }),

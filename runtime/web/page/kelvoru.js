@@ -35,6 +35,7 @@
   const loading = document.getElementById('loading');
   const loadingProgress = document.getElementById('loading-progress');
   const spoken = document.getElementById('spoken');
+  const board = document.getElementById('board');
 
   // What the tests and the benchmark read: how often the game was called, when it was
   // to be called next (ms on the page's clock, null for no time; the last one asked
@@ -63,44 +64,61 @@
 
   // ---- Loading, and what to say when it fails
 
-  const SiteCommand = 'bash scripts/build_site.sh';
-  const Rebuild = `соберите сайт заново командой ${SiteCommand} и выложите на сервер ` +
+  // The player is told what happened and what they can do; the site's owner, after
+  // "Подробности:", which file and how to mend it.
+  const Rebuild = 'соберите сайт заново (bash scripts/build_site.sh) и выложите на сервер ' +
                   'всю папку сайта';
+  const TellOwner = 'Обновите страницу; если не поможет, сообщите об этом владельцу сайта';
 
-  // Why the page could not load, in the words shown to the player.
+  // Why the page could not load: the words shown to the player, and the owner's.
   class LoadFailure extends Error {
     constructor(kind, file, text, detail) {
       super(text);
       this.kind = kind;
       this.file = file;
-      this.detail = detail;
+      this.detail = file ? `${file}: ${detail}` : detail;
     }
   }
 
   const failures = {
     fileProtocol: () => new LoadFailure('file-protocol', 'kelvoru.wasm',
-      'страница открыта прямо с диска (адрес file://), а оттуда браузер не загружает ' +
-      'модуль игры kelvoru.wasm. Что сделать: в папке сайта выполните команду ' +
-      'python3 -m http.server 8000 и откройте в браузере адрес http://localhost:8000/'),
+      'страница открыта прямо с диска, а так браузер не даёт ей загрузить саму игру. ' +
+      'Откройте игру по её адресу в интернете',
+      'по адресу file:// браузер не загружает модуль игры; чтобы играть с диска, в папке ' +
+      'сайта запустите python3 -m http.server 8000 и откройте http://localhost:8000/'),
     noWebAssembly: () => new LoadFailure('no-webassembly', 'kelvoru.wasm',
-      'этот браузер не выполняет WebAssembly, а игра написана на нём. Что сделать: ' +
-      'откройте страницу в современном браузере (Firefox, Chromium) или включите в ' +
-      'настройках браузера WebAssembly'),
-    status: (file, status) => new LoadFailure('missing', file,
-      `сервер не отдал файл ${file} (ответ HTTP ${status}): папка сайта неполна. ` +
-      `Что сделать: ${Rebuild}`),
+      'этот браузер не умеет запускать игру (в нём нет WebAssembly или оно выключено). ' +
+      'Откройте игру в свежем Firefox или Chromium либо включите WebAssembly в настройках ' +
+      'браузера', 'модуль игры написан на WebAssembly'),
+    sandboxed: () => new LoadFailure('sandboxed', 'kelvoru.wasm',
+      'страница, в которую встроена игра, не даёт ей загрузить её файлы. Откройте игру ' +
+      'по её собственному адресу',
+      'игра открыта во встроенном окне (iframe) с атрибутом sandbox без allow-same-origin: ' +
+      'у страницы нет своего источника, и браузер не отдаёт ей её файлы; встраивающей ' +
+      'странице нужно sandbox="allow-scripts allow-same-origin" или окно без sandbox'),
+    status: (file, status) => (status >= 500
+      ? new LoadFailure('server-error', file,
+        'сервер сайта сейчас не может отдать файлы игры. Попробуйте обновить страницу позже',
+        `сервер ответил HTTP ${status}`)
+      : new LoadFailure('missing', file, `на сайте нет одного из файлов игры. ${TellOwner}`,
+        `сервер ответил HTTP ${status}: папка сайта неполна; ${Rebuild}`)),
     unreachable: (file, error) => new LoadFailure('unreachable', file,
-      `файл ${file} не пришёл: сервер не ответил. Что сделать: проверьте, что сервер ` +
-      'сайта запущен и связь есть, и обновите страницу', error.message),
+      'связь с сайтом прервалась. Проверьте подключение к интернету и обновите страницу',
+      `файл не пришёл (${error.message})`),
+    policy: (file, directive) => new LoadFailure('policy', file,
+      `сервер сайта запрещает странице запускать игру. ${TellOwner}`,
+      `политика безопасности сайта (Content-Security-Policy) не разрешает ${directive}; ` +
+      "script-src должен разрешать 'wasm-unsafe-eval'"),
     damaged: (file, what, error) => new LoadFailure('damaged', file,
-      `файл ${file} повреждён: ${what}. Что сделать: ${Rebuild}`, error && error.message),
+      `один из файлов игры пришёл испорченным. ${TellOwner}`,
+      `${what}${error ? ` (${error.message})` : ''}; ${Rebuild}`),
   };
 
   function failed(error) {
     loading.remove();
     page.state = 'failed';
     if (!(error instanceof LoadFailure)) {
-      error = new LoadFailure('other', null, 'непредвиденная ошибка. Что сделать: обновите ' +
+      error = new LoadFailure('other', null, 'случилась непредвиденная ошибка. Обновите ' +
                               'страницу; если не поможет, откройте её в другом браузере',
                               error && error.message);
     }
@@ -149,6 +167,10 @@
     }
   }
 
+  // What the site's security policy refused the page, as the browser reports it.
+  const refused = [];
+  document.addEventListener('securitypolicyviolation', (e) => refused.push(e.effectiveDirective));
+
   // Compiled while it downloads.
   async function compileModule() {
     const file = 'kelvoru.wasm';
@@ -162,6 +184,10 @@
       counted(file);
       return compiled;
     } catch (error) {
+      // A policy that forbids compiling it is reported as an event of its own, a task later.
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      const directive = refused.find((d) => d.startsWith('script-src'));
+      if (directive) throw failures.policy(file, directive);
       if (!(error instanceof WebAssembly.CompileError)) throw failures.unreachable(file, error);
       throw failures.damaged(file, 'браузер не может выполнить его как модуль WebAssembly',
                              error);
@@ -197,6 +223,11 @@
     }
     return null;
   }
+
+  // The served face, then the face it was made from and its kind, should the browser
+  // have failed to load it.
+  const fontOf = (face) =>
+    `"${face.cssFamily}", "${face.family}", ${/Serif/.test(face.family) ? 'serif' : 'sans-serif'}`;
 
   // A face's metrics at a pixel size, in FreeType's fixed-point arithmetic, as the
   // Linux build's font engine gives them: the baseline `ascent` pixels below the top of
@@ -262,7 +293,9 @@
   }
 
   // A face's file fetched and handed to the browser's fonts, once. The browser fetches
-  // and reads it itself (as the markup's preload asks), off the page's own thread.
+  // and reads it itself (as the markup's preload asks), off the page's own thread. A
+  // face that fails is drawn in the nearest one the browser has (fontOf), and the page
+  // says so on the console.
   const fontLoads = new Map();
   function loadFontFile(file, cssFamily, bold) {
     let loaded = fontLoads.get(file);
@@ -274,8 +307,15 @@
         } catch (error) {
           // The browser says only that the font failed: its response says whether it
           // came at all.
-          await fetchOk(file);
-          throw failures.damaged(file, 'браузер не может прочитать его как шрифт', error);
+          let why = 'браузер не может прочитать его как шрифт';
+          try {
+            await fetchOk(file);
+          } catch (failure) {
+            why = failure.detail;
+          }
+          console.warn(`Kelvoru: шрифт ${file} не загрузился (${why}); его тексты нарисованы ` +
+                       'ближайшим шрифтом браузера');
+          return;
         }
         counted(file);
         document.fonts.add(font);
@@ -408,6 +448,8 @@
     };
     const pageSize = () => [Math.round(window.innerWidth * scale),
                             Math.round(window.innerHeight * scale)];
+    // Played by fingers: the window is drawn larger on a small page.
+    const coarse = () => (matchMedia('(pointer: coarse)').matches ? 1 : 0);
 
     const imports = {
       kelvoru: {
@@ -455,7 +497,7 @@
             page.facesBeforeShow.push(face.file);
           }
           const m = metrics(face, size);
-          ctx.font = `${bold ? 'bold' : 'normal'} ${size}px "${face.cssFamily}"`;
+          ctx.font = `${bold ? 'bold' : 'normal'} ${size}px ${fontOf(face)}`;
           ctx.fillStyle = color(r, g, b);
           ctx.textBaseline = 'alphabetic';
           ctx.textAlign = 'left';
@@ -523,8 +565,10 @@
         },
         failed(whatPtr, whatLen, remedyPtr, remedyLen) {
           loading.remove();
-          say(`Игра не запустилась: ${cString(whatPtr, whatLen)}. ` +
-              `Что сделать: ${cString(remedyPtr, remedyLen)}.`, false);
+          say('Игра не запустилась: этому браузеру или сайту недостаёт того, чем рисуется ' +
+              'её окно. Обновите страницу; если не поможет, откройте игру в другом браузере ' +
+              'или сообщите об этом владельцу сайта.', false,
+              `${cString(whatPtr, whatLen)}; ${cString(remedyPtr, remedyLen)}`);
         },
         seconds_since_midnight() {
           const d = new Date();
@@ -570,6 +614,7 @@
         shownOnce = true;
         page.firstShownMs = performance.now();
         setTimeout(showIcon, 0);
+        keepForOffline();
       }
     }
 
@@ -591,13 +636,39 @@
     // The window's texts for assistive technology, a paragraph a line, each changed only
     // when its text changes, so that a screen reader reads out only what changed.
     function tellScreenText() {
-      if (!exports.kelvoru_screen_text_changed()) return;
+      const changed = exports.kelvoru_screen_text_changed();
+      if (changed & 2) tellBoard();
+      if (!(changed & 1)) return;
       const size = exports.kelvoru_screen_text_size();
       const lines = size ? cString(exports.kelvoru_screen_text_bytes(), size).split('\n') : [];
       while (spoken.children.length > lines.length) spoken.lastChild.remove();
       lines.forEach((line, i) => {
         const p = spoken.children[i] || spoken.appendChild(document.createElement('p'));
         if (p.textContent !== line) p.textContent = line;
+      });
+    }
+
+    // The window's grid (the board), a row of cells a row, for the same; not live: the
+    // text above says what changed.
+    function tellBoard() {
+      const size = exports.kelvoru_screen_grid_size();
+      const rows = size ? cString(exports.kelvoru_screen_grid_bytes(), size).split('\n') : [];
+      board.hidden = rows.length === 0;
+      const child = (parent, i, role) => {
+        if (parent.children[i]) return parent.children[i];
+        const e = parent.appendChild(document.createElement('div'));
+        e.setAttribute('role', role);
+        return e;
+      };
+      while (board.children.length > rows.length) board.lastChild.remove();
+      rows.forEach((row, r) => {
+        const line = child(board, r, 'row');
+        const cells = row.split('\t');
+        while (line.children.length > cells.length) line.lastChild.remove();
+        cells.forEach((text, c) => {
+          const cell = child(line, c, 'cell');
+          if (cell.textContent !== text) cell.textContent = text;
+        });
       });
     }
 
@@ -634,6 +705,8 @@
       game = null;
       listening.abort();
       spoken.replaceChildren();
+      board.replaceChildren();
+      board.hidden = true;
       say('Игра закрыта.', true);
     }
 
@@ -673,7 +746,10 @@
       const x = Math.round(e.clientX * scale), y = Math.round(e.clientY * scale);
       const shift = shiftOf(e);
       const buttons = e.buttons & Buttons;
-      if (playing === null && e.type !== 'pointerdown') lostButtons |= buttons;
+      // A press starts from no button held: nothing held before it was lost, whichever
+      // pointer lost it.
+      if (e.type === 'pointerdown') lostButtons = 0;
+      else if (playing === null) lostButtons |= buttons;
       lostButtons &= buttons;
       const pressed = buttons & ~heldButtons & ~lostButtons;
       const released = heldButtons & ~buttons;
@@ -720,7 +796,7 @@
       if (ended) return;
       scale = window.devicePixelRatio || 1;
       const [w, h] = pageSize();
-      call(exports.kelvoru_page_changed, scale, w, h);
+      call(exports.kelvoru_page_changed, scale, w, h, coarse());
       watchScale();
     }
     let scaleQuery = null;
@@ -753,7 +829,7 @@
     }
     const [w, h] = pageSize();
     page.calls++;
-    if (!exports.kelvoru_start(performance.now(), scale, w, h)) {
+    if (!exports.kelvoru_start(performance.now(), scale, w, h, coarse())) {
       ended = true;
       canvas.remove();
       page.state = 'failed';
@@ -772,13 +848,27 @@
     answer();
   }
 
+  // The site's files kept for a start with no network, by the service worker, once the
+  // window shows: keeping them does not hold up the first drawing.
+  let keeping = false;
+  function keepForOffline() {
+    if (keeping || !('serviceWorker' in navigator)) return;
+    keeping = true;
+    navigator.serviceWorker.register('sw.js').catch((error) => {
+      console.warn(`Kelvoru: без сети игра не запустится: ${error.message}`);
+    });
+  }
+
   restoreButton.addEventListener('click', () => game && game.restore());
   again.addEventListener('click', () => start());
   window.addEventListener('resize', () => game && game.resized());
+  matchMedia('(pointer: coarse)').addEventListener('change', () => game && game.resized());
 
   async function load() {
     try {
       if (location.protocol === 'file:') throw failures.fileProtocol();
+      // An opaque origin over HTTP: a frame sandboxed without allow-same-origin.
+      if (self.origin === 'null') throw failures.sandboxed();
       if (typeof WebAssembly !== 'object' || !WebAssembly.compileStreaming) {
         throw failures.noWebAssembly();
       }

@@ -1,6 +1,8 @@
-// The page that cannot start the game says why and what to do, in one message: opened
-// from the disk, its module not found or damaged, a font damaged, a browser with no
-// WebAssembly.
+// The page that cannot start the game says so to the player, in one message: what
+// happened and what they can do in plain words, and after "Подробности:" the file and
+// the owner's remedy. Opened from the disk, its module not found, refused by the
+// server, cut off or damaged, a browser with no WebAssembly, a sandboxed frame. A font
+// that fails does not stop the game: it starts in the browser's nearest face.
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -14,48 +16,133 @@ function garbage(file) {
 }
 
 const site = () => process.env.KELVORU_SITE;
-const firstFont = () => JSON.parse(fs.readFileSync(path.join(site(), 'fonts', 'fonts.json'), 'utf8'))[0].file;
+// The first face of the list, one the first screen draws with.
+const firstFont = () =>
+  `fonts/${JSON.parse(fs.readFileSync(path.join(site(), 'fonts', 'fonts.json'), 'utf8'))[0].file}`;
+const module = 'kelvoru.wasm';
 
-// Each failure: how the page is opened (openGame's options) and the texts the message
-// holds besides "Что сделать:".
+// Each failure: how the page is opened (openGame's options, or a page that frames the
+// site), and what the player is told and what the details hold besides the file.
 const FAILURES = {
   from_disk: () => ({
     options: { url: pathToFileURL(path.join(site(), 'index.html')).href },
-    says: ['file://', 'python3 -m http.server', 'http://localhost:8000/'],
+    says: ['с диска', 'по её адресу'],
+    details: ['file://', 'http://localhost:8000/'],
   }),
   wasm_not_found: () => ({
-    options: { server: { statuses: { 'kelvoru.wasm': 404 } } },
-    says: ['kelvoru.wasm', '404', 'scripts/build_site.sh'],
+    options: { server: { statuses: { [module]: 404 } } },
+    says: ['нет одного из файлов', 'Обновите страницу', 'владельцу сайта'],
+    details: ['HTTP 404', 'scripts/build_site.sh'],
+  }),
+  wasm_server_error: () => ({
+    options: { server: { statuses: { [module]: 503 } } },
+    says: ['сервер', 'позже'],
+    details: ['HTTP 503'],
+  }),
+  wasm_cut_off: () => ({
+    options: { server: { dropped: [module] } },
+    says: ['связь', 'обновите страницу'],
+    details: ['не пришёл'],
   }),
   wasm_damaged: () => ({
-    options: { server: { damaged: { 'kelvoru.wasm': garbage(path.join(site(), 'kelvoru.wasm')) } } },
-    says: ['kelvoru.wasm', 'повреждён'],
+    options: { server: { damaged: { [module]: garbage(path.join(site(), module)) } } },
+    says: ['испорченным', 'владельцу сайта'],
+    details: ['WebAssembly', 'scripts/build_site.sh'],
   }),
-  font_damaged: () => {
-    const font = `fonts/${firstFont()}`;
-    return {
-      options: { server: { damaged: { [font]: garbage(path.join(site(), font)) } } },
-      says: [path.basename(font)],
-    };
-  },
+  // The server's policy without WebAssembly's permission.
+  policy: () => ({
+    options: { server: { headers: { 'Content-Security-Policy': JSON.parse(fs.readFileSync(
+      process.env.KELVORU_SITE_HEADERS, 'utf8')).headers['Content-Security-Policy'].replace(" 'wasm-unsafe-eval'", '') } } },
+    says: ['запрещает', 'владельцу сайта'],
+    details: ['Content-Security-Policy', 'wasm-unsafe-eval'],
+    violates: true,
+  }),
   no_webassembly: () => ({
     options: { beforeLoad: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) },
-    says: ['WebAssembly'],
+    says: ['WebAssembly', 'Firefox'],
+    details: [],
+  }),
+  // A frame sandboxed with scripts but no origin of its own.
+  sandboxed: () => ({
+    options: { server: { pages: { 'framed.html': '<!DOCTYPE html><title>framed</title>' +
+      '<iframe sandbox="allow-scripts" src="./" width="600" height="400"></iframe>' } } },
+    frame: 'framed.html',
+    says: ['встроена', 'собственному адресу'],
+    details: ['sandbox', 'allow-same-origin'],
   }),
 };
 
-// The page failed: kelvoruPage.state is 'failed', no window is in the page, and the
-// message shows the texts.
+// No command for the player: those are the owner's, in the details.
+const COMMAND = /bash|python|scripts\/|build_site|http\.server|команд/;
+
+// The message in `target` (the page or the frame): shown, no window beside it, its words
+// and details as `expected` says, in one face that is none of the game's.
+async function checkMessage(target, expected, file) {
+  const said = await target.evaluate(() => {
+    const text = document.getElementById('message-text');
+    const detail = document.getElementById('message-detail');
+    return { text: text.textContent, detail: detail.hidden ? null : detail.textContent,
+             shown: !document.getElementById('message').hidden,
+             faces: [text, detail].map((e) => getComputedStyle(e).fontFamily),
+             window: document.getElementById('window') !== null };
+  });
+  note(`the page says: ${JSON.stringify(said)}`);
+  if (!said.shown) fail('the page shows no message');
+  if (said.window) fail('a window is in the page');
+  if (!said.text.startsWith('Игру не удалось загрузить: ')) fail('the message does not say what failed');
+  if (COMMAND.test(said.text)) fail(`the player is told to run a command: ${said.text}`);
+  const unsaid = expected.says.filter((t) => !said.text.includes(t));
+  if (unsaid.length) fail(`the message does not say ${JSON.stringify(unsaid)}`);
+  if (!said.detail?.startsWith(`Подробности: ${file}: `)) fail(`the details do not start with ${file}`);
+  const missing = expected.details.filter((t) => !said.detail.includes(t));
+  if (missing.length) fail(`the details do not say ${JSON.stringify(missing)}`);
+  if (said.faces.some((f) => /Kelvoru/.test(f) || !/sans-serif/.test(f))) {
+    fail(`the message is drawn in ${said.faces}, not the system's sans serif`);
+  }
+}
+
 export function failure(name) {
   return async (options) => {
-    const { options: opening, says } = FAILURES[name]();
-    await openGame({ ...options, ...opening, state: 'failed' }, async (game) => {
-      const message = await game.element('message-text');
-      note(`the page says: ${JSON.stringify(message)}`);
-      if (!message || !message.shown) fail('the page shows no message');
-      const missing = ['Что сделать:', ...says].filter((text) => !message.text.includes(text));
-      if (missing.length) fail(`the message does not say ${JSON.stringify(missing)}`);
-      if (await game.js("document.getElementById('window') !== null")) fail('a window is in the page');
+    const expected = FAILURES[name]();
+    const framed = expected.frame;
+    await openGame({ ...options, ...expected.options, state: 'failed', navigate: !framed,
+                     policyBroken: expected.violates }, async (game) => {
+      let target = game.page;
+      if (framed) {
+        await game.page.goto(game.server.url + framed, { waitUntil: 'load' });
+        target = game.page.frames().find((f) => f !== game.page.mainFrame());
+        if (!target) fail('the framing page has no frame');
+        try {
+          await target.waitForFunction("window.kelvoruPage && kelvoruPage.state === 'failed'",
+                                       { timeout: 20_000, polling: 50 });
+        } catch (error) {
+          if (error.name !== 'TimeoutError') throw error;
+          fail('the framed page did not fail');
+        }
+      }
+      await checkMessage(target, expected, module);
+    });
+  };
+}
+
+// A font the first screen needs is damaged or missing: the game starts all the same, and
+// one console line names the file.
+export function fontFailure(how) {
+  return async (options) => {
+    const font = firstFont();
+    const server = how === 'missing' ? { statuses: { [font]: 404 } }
+      : { damaged: { [font]: garbage(path.join(site(), font)) } };
+    const lines = [];
+    const beforeLoad = (page) => page.on('console', (m) => lines.push(m.text()));
+    await openGame({ ...options, server, beforeLoad }, async (game) => {
+      // The browser's own lines aside.
+      const about = lines.filter((l) => l.startsWith('Kelvoru:'));
+      note(`the game shows; the console says ${JSON.stringify(lines)}`);
+      if (about.length !== 1 || !about[0].includes(font)) {
+        fail(`the page's console lines are ${JSON.stringify(about)}, not one on ${font}`);
+      }
+      if (how === 'missing' && !about[0].includes('404')) fail('the console line does not say 404');
+      if (await game.js('kelvoruPage.missingFaces.length')) fail('texts were left undrawn');
     });
   };
 }

@@ -1,22 +1,73 @@
-// The game on a phone: a page of 360 x 740 CSS pixels at a device pixel ratio of 3,
-// played by fingers. Chromium emulates the phone (a mobile viewport with touch);
-// Firefox ESR's WebDriver BiDi has no such emulation (emulation.setTouchOverride is
-// not there): its page has the same size and ratio and gets the same touch pointer
-// events, but says it has a mouse (navigator.maxTouchPoints 0).
-import { DRAG_FROM, HEIGHT, WIDTH, cellMiddle, fail, note, openGame } from '../game.mjs';
+// The game on a phone at a device pixel ratio of 3, played by fingers. Chromium
+// emulates the phone (a mobile viewport with touch, its primary pointer coarse): on
+// its small page the window is drawn as large as fits with a margin, crisp, its title
+// strip's buttons wide enough for a finger. Firefox ESR's WebDriver BiDi has no such
+// emulation (emulation.setTouchOverride is not there): its page has the same size and
+// ratio and gets the same touch pointer events, but says it has a mouse
+// (navigator.maxTouchPoints 0, the pointer fine), and the window is drawn at 1 x.
+import { ABOUT, BACK, DRAG_FROM, HEIGHT, MINIMISE, WIDTH, cellMiddle, fail, note, openGame } from '../game.mjs';
 import { count, playMatch } from './play.mjs';
 
-const PHONE = { width: 360, height: 740, mobile: true, touch: true };
+// Each phone's page, and how wide its title strip's buttons are drawn at the least
+// (13 CSS px at 1 x).
+const PHONES = {
+  large: { width: 390, height: 844, buttonAtLeast: 18 },
+  small: { width: 360, height: 640, buttonAtLeast: 18 },
+};
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
-export const phone = (options) => openGame({ ...options, viewport: PHONE }, async (game) => {
+// The minimise button's width in CSS pixels, as drawn: from its dark border on the
+// left to the one on the right, along a row of the title strip 10 window pixels each
+// side of its middle (the strip's grey beyond it).
+async function minimiseWidth(game) {
+  const s = game.scale;
+  const shot = await game.shot(MINIMISE[0] - 10, 4, 20, 1);
+  const dark = (x) => { const p = shot.at(x, 0); return p && p[0] < 60 && p[1] < 60 && p[2] < 60; };
+  let left = 0, right = shot.width - 1;
+  while (left < right && !dark(left)) ++left;
+  while (right > left && !dark(right)) --right;
+  return (right - left + 1) / s;
+}
+
+export const phone = (size) => (options) => {
+  const { buttonAtLeast, ...viewport } = PHONES[size];
+  return openGame({ ...options, viewport: { ...viewport, mobile: true, touch: true } }, async (game) => {
+    await onAPhone(game, viewport, buttonAtLeast);
+  });
+};
+
+async function onAPhone(game, phone, buttonAtLeast) {
   const s = game.scale;
   const [pageW, pageH] = await game.js('[innerWidth, innerHeight]');
   const [left, top, w, h] = await game.window();
-  note(`page ${pageW} x ${pageH} CSS px at ratio ${s}, the window at ${left},${top}, ${w} x ${h}`);
-  if (pageW !== PHONE.width || pageH !== PHONE.height) fail(`the page is ${pageW} x ${pageH} CSS px`);
-  if (w !== WIDTH || h !== HEIGHT || left < 0 || top < 0 || left + w > pageW || top + h > pageH) {
+  const k = await game.windowScale();
+  const fingers = await game.js("matchMedia('(pointer: coarse)').matches");
+  note(`page ${pageW} x ${pageH} CSS px at ratio ${s}, the window at ${left},${top}, ` +
+       `${w} x ${h} (${k.toFixed(3)} x), the pointer ${fingers ? 'coarse' : 'fine'}`);
+  if (pageW !== phone.width || pageH !== phone.height) fail(`the page is ${pageW} x ${pageH} CSS px`);
+  if (left < 0 || top < 0 || left + w > pageW || top + h > pageH) {
     fail(`the window at ${left},${top}, ${w} x ${h} CSS px, is not whole in the page`);
+  }
+  const [canvasW, canvasH] = await game.js("(() => { const c = document.getElementById('window'); " +
+                                           'return [c.width, c.height]; })()');
+  if (Math.abs(canvasW - w * s) > 1 || Math.abs(canvasH - h * s) > 1) {
+    fail(`the window is ${w} x ${h} CSS px drawn at ${canvasW} x ${canvasH} pixels, not at the device's`);
+  }
+  if (fingers) {
+    // As large as fits with a margin: one side nearly the page's.
+    if (k < 1.4 || (w < pageW - 16 && h < pageH - 16)) fail(`the window is drawn at ${k} x`);
+    const button = await minimiseWidth(game);
+    note(`the minimise button is ${button} CSS px wide`);
+    if (button < buttonAtLeast) fail(`the minimise button is ${button} CSS px wide`);
+    // A tap beside the button's middle, as a finger lands, still minimises.
+    const [mx, my] = await game.at(MINIMISE);
+    await game.page.touchscreen.tap(mx + 6, my);
+    await game.waitForState('minimised', 3);
+    const restore = await game.element('restore');
+    await game.page.touchscreen.tap(restore.rect[0] + restore.rect[2] / 2, restore.rect[1] + restore.rect[3] / 2);
+    await game.waitForState('shown', 3);
+  } else if (w !== WIDTH || h !== HEIGHT) {
+    fail(`played by a fine pointer, the window is ${w} x ${h} CSS px`);
   }
 
   // A whole match by taps.
@@ -75,4 +126,10 @@ export const phone = (options) => openGame({ ...options, viewport: PHONE }, asyn
   if (!await game.waitUntil(1, async () => await game.board() === played)) {
     fail(`after the two fingers one tap on cell ${cell} gives ${await game.board()}, not ${played}`);
   }
-});
+
+  // The about screen by taps, and back.
+  await game.tapInWindow(ABOUT);
+  if (!await game.waitUntil(5, () => game.aboutShown())) fail('no about screen after a tap on "About"');
+  await game.tapInWindow(BACK);
+  if (!await game.waitUntil(5, async () => !await game.aboutShown())) fail('the about screen stayed');
+}

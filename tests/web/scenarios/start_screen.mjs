@@ -89,12 +89,24 @@ export async function matchesReference(game) {
   if (missing.length) fail(`texts drawn with no face: ${missing}`);
 }
 
+// The one thing kept is the site's own files, for a start with no network, in a cache
+// named for the site.
 export async function nothingStored(game) {
   const stored = await game.js(`(async () => [document.cookie, localStorage.length,
-    sessionStorage.length, (await indexedDB.databases()).length,
-    (await caches.keys()).length])()`);
-  if (JSON.stringify(stored) !== JSON.stringify(['', 0, 0, 0, 0])) {
-    fail(`the page stores something: cookies, storage, databases, caches = ${JSON.stringify(stored)}`);
+    sessionStorage.length, (await indexedDB.databases()).length])()`);
+  if (JSON.stringify(stored) !== JSON.stringify(['', 0, 0, 0])) {
+    fail(`the page stores something: cookies, storage, databases = ${JSON.stringify(stored)}`);
+  }
+  const caches = await game.js(`(async () => Promise.all((await caches.keys()).map(async (name) =>
+    [name, (await (await caches.open(name)).keys()).map((r) => r.url)])))()`);
+  const { url, folder } = game.server;
+  const ofTheSite = (u) => u === url ||
+    (u.startsWith(url) && fs.existsSync(path.join(folder, decodeURIComponent(u.slice(url.length)))));
+  for (const [name, urls] of caches) {
+    const foreign = urls.filter((u) => !ofTheSite(u));
+    if (!name.startsWith(`kelvoru ${url} `) || foreign.length) {
+      fail(`the page keeps ${JSON.stringify(foreign)} in the cache ${name}`);
+    }
   }
 }
 
@@ -133,12 +145,16 @@ export async function missingFonts(options) {
     const faces = JSON.parse(fs.readFileSync(listed, 'utf8'));
     fs.writeFileSync(listed, JSON.stringify(faces.filter((face) => face.family === 'Comic Neue')));
     await openGame({ ...options, site, state: 'failed' }, async (game) => {
-      const said = await game.js("document.getElementById('message-text').textContent");
-      note(`the page says: ${said}`);
-      if (!said.startsWith('Игра не запустилась: no font of the page has every character of')) {
+      const [said, detail] = await game.js("['message-text', 'message-detail']" +
+                                           '.map((id) => document.getElementById(id).textContent)');
+      note(`the page says: ${said} ${detail}`);
+      if (!said.startsWith('Игра не запустилась: ') || /scripts\//.test(said)) {
         fail(`the page says ${JSON.stringify(said)}`);
       }
-      if (!said.includes('scripts/build_site.sh')) fail('the page does not say what to do');
+      if (!detail.startsWith('Подробности: no font of the page has every character of') ||
+          !detail.includes('fonts/') || !detail.includes('scripts/build_site.sh')) {
+        fail(`the details say ${JSON.stringify(detail)}`);
+      }
       if (await game.js("document.getElementById('window') !== null")) fail('a window is in the page');
     });
   } finally {

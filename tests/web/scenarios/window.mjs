@@ -168,6 +168,8 @@ export const close = (options) => openGame(options, async (game) => {
   if (await game.js('kelvoruPage.answers') !== calls) fail('the ended program still runs');
   const [x, y, w, h] = await game.js(`(() => { const r = document.getElementById('again')
     .getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()`);
+  // The site kept for offline starts first: its service worker's fetches are not the game's.
+  await game.js('navigator.serviceWorker.ready.then(() => true)');
   const asked = game.server.requests.length;
   await game.click(x + w / 2, y + h / 2);
   await game.waitFor("kelvoruPage.state === 'shown'", 3);
@@ -181,4 +183,31 @@ export const close = (options) => openGame(options, async (game) => {
   if (game.server.requests.length !== asked) {
     fail(`starting again asked the server for ${JSON.stringify(game.server.requests.slice(asked))}`);
   }
+});
+
+// A page smaller than the window (a small browser window, or one zoomed in): the
+// window is drawn at the device's pixels all the same, partly out of the page, its
+// title strip on it, its buttons in reach, and it drags.
+export const smallPage = (options) => openGame({ ...options, viewport: { width: 200, height: 200 } }, async (game) => {
+  const s = game.scale;
+  const [pageW, pageH] = await game.js('[innerWidth, innerHeight]');
+  const [left, top, w, h] = await game.window();
+  const [canvasW, canvasH] = await game.js("(() => { const c = document.getElementById('window'); " +
+                                           'return [c.width, c.height]; })()');
+  note(`page ${pageW} x ${pageH}: the window at ${left},${top}, ${w} x ${h} CSS px, ${canvasW} x ${canvasH} pixels`);
+  if (w !== WIDTH || h !== HEIGHT || canvasW !== WIDTH * s || canvasH !== HEIGHT * s) {
+    fail(`the window is ${w} x ${h} CSS px drawn at ${canvasW} x ${canvasH} pixels, not at ratio ${s}`);
+  }
+  const [closeX] = await game.at(CLOSE);
+  if (top < 0 || closeX + 6 > pageW || left + MINIMISE[0] - 6 < 0) {
+    fail(`the title strip's buttons are not on the page: the window at ${left},${top}`);
+  }
+  const [x0, y0] = await game.devicePlace();
+  await game.drag(DRAG_FROM.strip, repeat(10, [-2, 3]));
+  const [x1, y1] = await game.devicePlace();
+  if (x1 - x0 !== -20 * s || y1 - y0 !== 30 * s) {
+    fail(`dragged by -20,30 the window moved by ${(x1 - x0) / s},${(y1 - y0) / s} CSS px`);
+  }
+  await game.clickInWindow(MINIMISE);
+  await game.waitForState('minimised', 3);
 });
