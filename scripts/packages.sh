@@ -129,21 +129,28 @@ build_side_by_side() {
   make --no-print-directory -j"$(nproc)" -f - all <<<"all:$names"$'\n'"$makefile"
 }
 
-# run_suites SUITE_DIR BUILD_DIR...: every test of the builds, in one ctest run from
-# SUITE_DIR, which lists the builds, so that their tests share the machine's cores by the
-# processors each needs; ctest keeps the tests' times there for the next run's order.
-# After a failure, each failed test is named with its build, since the builds hold tests
-# of the same names.
+# run_suites BUILD_DIR...: every test of each build, the builds' ctest runs side by side
+# (each build's tests share the cores by the processors each needs; the builds hold
+# tests of the same names, which one ctest run cannot keep apart). Each run's output is
+# printed whole as it ends; the status is 1 if any test failed.
 run_suites() {
-  local suite=$1 dir status=0; shift
-  mkdir -p "$suite"
-  for dir in "$@"; do printf 'subdirs("%s")\n' "$dir"; done >"$suite/CTestTestfile.cmake"
-  # --timeout is a backstop only: every test sets its own.
-  ctest --test-dir "$suite" --output-on-failure --timeout 300 -j"$(nproc)" || status=$?
-  if [ $status -ne 0 ] && [ -s "$suite/Testing/Temporary/LastTestsFailed.log" ]; then
-    echo "Failed, by build:"
-    ctest --test-dir "$suite" --show-only=json-v1 |
-      python3 "$ROOT/scripts/failed_tests.py" "$suite/Testing/Temporary/LastTestsFailed.log" "$@"
-  fi
+  local dir status=0 i pid
+  local -a logs=()
+  local -A build_of=()
+  echo "Running the tests of $# builds side by side; each build's results follow as its run ends."
+  for dir in "$@"; do
+    logs+=("$(mktemp)")
+    # --timeout is a backstop only: every test sets its own.
+    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j"$(nproc)" >"${logs[-1]}" 2>&1 &
+    build_of[$!]=$((${#logs[@]} - 1))
+  done
+  while [ ${#build_of[@]} -gt 0 ]; do
+    wait -n -p pid "${!build_of[@]}" || status=1
+    i=${build_of[$pid]}
+    unset "build_of[$pid]"
+    echo "== tests in ${*:i+1:1}"
+    cat "${logs[$i]}"
+    rm -f "${logs[$i]}"
+  done
   return $status
 }

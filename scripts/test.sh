@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything four times and runs every test suite of
 # each build: once with assert() kept, once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, cross-built for Windows, under Wine; and the web site, in
-# Chromium and Firefox ESR. The builds share the machine's cores, and so do the suites:
-# one ctest runs the four builds' tests side by side.
+# Chromium and Firefox ESR. The builds share the machine's cores, and so do their suites,
+# side by side.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/packages.sh"
@@ -43,4 +43,4 @@ if [ -n "$npm_pid" ] && ! wait "$npm_pid"; then
   exit 1
 fi
 
-run_suites "$ROOT/build-suites" "${builds[@]/#/$ROOT/}"
+run_suites "${builds[@]/#/$ROOT/}"
