@@ -17,6 +17,7 @@ done
 debs=("$package_dir"/kelvoru_*_amd64.deb)
 dscs=("$package_dir"/kelvoru_*.dsc)
 [ -f "${debs[0]}" ] && [ -f "${dscs[0]}" ] || fail "no package and source package in $package_dir"
+source "$source_dir/packaging/apt_cache_hooks.sh"
 sources_text=$(bash "$source_dir/packaging/debian_sources.sh" bookworm)
 mapfile -t sources <<<"$sources_text"
 
@@ -24,10 +25,10 @@ export KELVORU_RESULTS=$package_dir/autopkgtest
 rm -rf "$KELVORU_RESULTS"
 export KELVORU_DEB=${debs[0]} KELVORU_DSC=${dscs[0]}
 status=0
-mmdebstrap --quiet --mode=root --variant=minbase \
+mmdebstrap --quiet --mode=root --variant=minbase "${APT_CACHE_FIRST[@]}" \
     --customize-hook='chroot "$1" useradd --create-home tester' \
     --customize-hook='autopkgtest --user=tester --output-dir="$KELVORU_RESULTS" \
-        "$KELVORU_DEB" "$KELVORU_DSC" -- chroot "$1"' \
+        "$KELVORU_DEB" "$KELVORU_DSC" -- chroot "$1"' "${APT_CACHE_LAST[@]}" \
     bookworm /dev/null "${sources[@]}" || status=$?
 [ "$status" -eq 0 ] || fail "autopkgtest failed (status $status): $(cat "$KELVORU_RESULTS/summary" 2>/dev/null)"
 cat "$KELVORU_RESULTS/summary"

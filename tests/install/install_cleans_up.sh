@@ -15,10 +15,12 @@ command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing (bash scripts/te
 [ "$(id -u)" -eq 0 ] || { echo "-- skipped: not root"; exit 77; }
 debs=("$package_dir"/kelvoru_*_amd64.deb)
 [ -f "${debs[0]}" ] || fail "no package in $package_dir"
+source "$source_dir/packaging/apt_cache_hooks.sh"
 sources_text=$(bash "$source_dir/packaging/debian_sources.sh" bookworm)
 mapfile -t sources <<<"$sources_text"
 
 export KELVORU_SOURCE_DIR=$source_dir KELVORU_DEB=${debs[0]}
-mmdebstrap --quiet --mode=root --variant=minbase --include=xz-utils \
+mmdebstrap --quiet --mode=root --variant=minbase --include=xz-utils "${APT_CACHE_FIRST[@]}" \
     --customize-hook='bash "$KELVORU_SOURCE_DIR/tests/install/install_cleans_up_steps.sh" "$1"' \
+    "${APT_CACHE_LAST[@]}" \
     bookworm /dev/null "${sources[@]}"
