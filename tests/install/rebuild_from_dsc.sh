@@ -12,14 +12,9 @@ release=$2
 scratch=$3
 jobs=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing (bash scripts/test.sh installs it)"
-# The chroot is made as root: skipped (77) otherwise.
-[ "$(id -u)" -eq 0 ] || { echo "-- skipped: not root"; exit 77; }
+source "$source_dir/tests/install/chroot_prerequisites.sh"
 dscs=("$release"/kelvoru_*.dsc)
 [ -f "${dscs[0]}" ] || fail "no source package in $release"
-source "$source_dir/packaging/apt_cache_hooks.sh"
-sources_text=$(bash "$source_dir/packaging/debian_sources.sh" bookworm)
-mapfile -t sources <<<"$sources_text"
 
 rm -rf "$scratch"
 mkdir -p "$scratch/rebuilt"

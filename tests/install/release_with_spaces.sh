@@ -12,8 +12,7 @@ source_dir=$1
 scratch=$2
 jobs=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# The chroot is made as root: skipped (77) otherwise.
-[ "$(id -u)" -eq 0 ] || { echo "-- skipped: not root"; exit 77; }
+source "$source_dir/tests/install/chroot_prerequisites.sh"
 
 rm -rf "$scratch"
 clone="$scratch/a clone"
