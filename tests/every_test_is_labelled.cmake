@@ -1,6 +1,10 @@
 # Fails when a test of the build in BUILD_DIR has no label, or one outside LABELS (a
 # comma-separated list): labels are how a packager, the quick loop and CI choose tests.
 #   cmake -DCTEST=... -DBUILD_DIR=... -DLABELS=unit,display,... -P every_test_is_labelled.cmake
+# The policies of the CMake the project requires (a script run with -P has none set):
+# under the old ones, a quoted "LABELS" below would be the variable -DLABELS sets, not
+# that word, and IN_LIST no operator.
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/test_listing.cmake)
 string(REPLACE "," ";" known "${LABELS}")
 set(bad "")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # mmdebstrap's customize hook for pristine_site_and_game.sh, run outside the chroot
-# CHROOT: KELVORU_BUNDLE cloned there, the site built, the packages it installed removed
+# CHROOT: KELVORU_BUNDLE cloned there, the site built, the packages it installed purged
 # again, so that the game's build finds the system as it was, then the game built.
 #   pristine_site_and_game_steps.sh CHROOT
 set -euo pipefail
@@ -23,10 +23,10 @@ as_root bash /root/kelvoru/scripts/build_site.sh
 [ -f "$root/root/kelvoru/build-web/site/index.html" ] || fail "build_site.sh wrote no build-web/site/index.html"
 echo "-- the site built, with $(($(packages | wc -l) - $(echo "$pristine" | wc -l))) packages more"
 
-# Every package the site's command installed marked as installed for another, then
-# removed with what it alone needed: the packages of before, and only them.
-comm -13 <(echo "$pristine") <(packages) | xargs -r chroot "$root" apt-mark auto >/dev/null
-as_root apt-get autoremove --purge --yes -qq >/dev/null
+# Every package the site's command installed, purged: the packages of before, and only
+# them, for the game's command.
+comm -13 <(echo "$pristine") <(packages) | xargs -r chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    DEBIAN_FRONTEND=noninteractive apt-get purge --yes -qq >/dev/null
 diff <(echo "$pristine") <(packages) || fail "the system is not the pristine one again (< before, > now)"
 
 as_root bash /root/kelvoru/scripts/build_game.sh

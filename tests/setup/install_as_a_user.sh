@@ -24,7 +24,9 @@ stand_ins() {
   if [ "$with_sudo" = yes ]; then
     printf '#!/bin/sh\necho "sudo $1" >>"%s/ran"\nexec "$@"\n' "$work" >"$dir/sudo"
   fi
-  chmod +x "$dir"/*
+  # The stand-ins alone: the links lead to the machine's own commands.
+  chmod +x "$dir/id" "$dir/apt-get"
+  [ "$with_sudo" != yes ] || chmod +x "$dir/sudo"
 }
 
 # install_a_missing_package DIR: packages.sh's install_missing for a package no machine
