@@ -18,11 +18,11 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 # The committed tree, as git clone takes it, with the chroot's own git.
 git -C "$source_dir" bundle create --quiet "$scratch/kelvoru.bundle" HEAD
-export KELVORU_BUNDLE=$scratch/kelvoru.bundle KELVORU_JOBS=$jobs
+export KELVORU_BUNDLE=$scratch/kelvoru.bundle KELVORU_JOBS=$jobs KELVORU_NOTES=$scratch/notes
 export KELVORU_STEPS=$source_dir/tests/install/pristine_site_and_game_steps.sh
 # force-unsafe-io: dpkg does not wait for the disk in a chroot that is thrown away.
 mmdebstrap --quiet --mode=root --variant=important --include=git --dpkgopt=force-unsafe-io \
     "${APT_CACHE_FIRST[@]}" --customize-hook='bash "$KELVORU_STEPS" "$1"' "${APT_CACHE_LAST[@]}" \
     bookworm /dev/null "${sources[@]}" >"$scratch/build.log" 2>&1 ||
     { tail -n 60 "$scratch/build.log" >&2; fail "a build failed on a pristine system (all of its output: $scratch/build.log)"; }
-grep '^-- ' "$scratch/build.log"
+cat "$scratch/notes"

@@ -12,16 +12,18 @@ as_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
         OMP_NUM_THREADS="$KELVORU_JOBS" "$@"
 }
+# What the test found, into KELVORU_NOTES besides the log.
+note() { note "$*" | tee -a "$KELVORU_NOTES"; }
 packages() { as_root dpkg-query -W -f '${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" { print $2 }' | LC_ALL=C sort; }
 
 cp "$KELVORU_BUNDLE" "$root/root/kelvoru.bundle"
 as_root git clone --quiet /root/kelvoru.bundle /root/kelvoru
 pristine=$(packages)
-echo "-- a pristine system of $(echo "$pristine" | wc -l) packages"
+note "a pristine system of $(echo "$pristine" | wc -l) packages"
 
 as_root bash /root/kelvoru/scripts/build_site.sh
 [ -f "$root/root/kelvoru/build-web/site/index.html" ] || fail "build_site.sh wrote no build-web/site/index.html"
-echo "-- the site built, with $(($(packages | wc -l) - $(echo "$pristine" | wc -l))) packages more"
+note "the site built, with $(($(packages | wc -l) - $(echo "$pristine" | wc -l))) packages more"
 
 # Every package the site's command installed, purged: the packages of before, and only
 # them, for the game's command.
@@ -33,4 +35,4 @@ as_root bash /root/kelvoru/scripts/build_game.sh
 [ -x "$root/root/kelvoru/build-play/kelvoru" ] || fail "build_game.sh built no build-play/kelvoru"
 missing=$(as_root ldd /root/kelvoru/build-play/kelvoru | grep 'not found' || true)
 [ -z "$missing" ] || fail "the game's libraries are missing: $missing"
-echo "-- the game built, with $(($(packages | wc -l) - $(echo "$pristine" | wc -l))) packages more"
+note "the game built, with $(($(packages | wc -l) - $(echo "$pristine" | wc -l))) packages more"
