@@ -13,7 +13,7 @@ as_root() {
         OMP_NUM_THREADS="$KELVORU_JOBS" "$@"
 }
 # What the test found, into KELVORU_NOTES besides the log.
-note() { note "$*" | tee -a "$KELVORU_NOTES"; }
+note() { echo "-- $*" | tee -a "$KELVORU_NOTES"; }
 packages() { as_root dpkg-query -W -f '${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" { print $2 }' | LC_ALL=C sort; }
 
 cp "$KELVORU_BUNDLE" "$root/root/kelvoru.bundle"
