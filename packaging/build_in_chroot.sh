@@ -7,10 +7,13 @@
 # (chroot_build_steps.sh). Writes into OUT_DIR the source package, the binary packages
 # with their .buildinfo and .changes, Kelvoru.exe, and Kelvoru.exe.packages: the packages
 # installed in the chroot when Kelvoru.exe was built. Nothing but mmdebstrap is needed here.
+# With KELVORU_APT_CACHE set, the chroot's packages come from that folder where they can
+# (apt_cache_hooks.sh).
 #   build_in_chroot.sh TREE OUT_DIR [JOBS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/packages.sh"
+source "$here/apt_cache_hooks.sh"
 suite=bookworm
 
 sources_text=$(bash "$here/debian_sources.sh" "$suite")
@@ -26,6 +29,6 @@ KELVORU_WINDOWS_PACKAGES="${RELEASE_WINDOWS_PACKAGES[*]}"
 KELVORU_CHECK_PACKAGES="${RELEASE_CHECK_PACKAGES[*]}"
 KELVORU_STEPS=$here/chroot_build_steps.sh
 # /dev/null: the chroot is made in a scratch folder and deleted once the hook is done.
-mmdebstrap --quiet --mode=root --variant=buildd \
-    --customize-hook='bash "$KELVORU_STEPS" "$1"' \
+mmdebstrap --quiet --mode=root --variant=buildd "${APT_CACHE_FIRST[@]}" \
+    --customize-hook='bash "$KELVORU_STEPS" "$1"' "${APT_CACHE_LAST[@]}" \
     "$suite" /dev/null "${sources[@]}"

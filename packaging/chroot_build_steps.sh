@@ -3,31 +3,27 @@
 # the source package of the tree KELVORU_TREE, builds it as a build daemon would, then
 # Kelvoru.exe from its upstream tarball, checks the packages with lintian and
 # hardening-check, and copies the release's files to KELVORU_OUT_DIR. apt, as root, has
-# the network; the builds and the checks, by the user "builder", have none.
+# the network; the builds and the checks, by the user "builder", have none
+# (chroot_builder.sh).
 #   chroot_build_steps.sh CHROOT
 set -euo pipefail
 root=$1
 tree=$KELVORU_TREE
 out=$KELVORU_OUT_DIR
 jobs=$KELVORU_JOBS
-: "${SOURCE_DATE_EPOCH:?the release sets SOURCE_DATE_EPOCH}"
 name=$(basename "$tree")
 upstream=${name#kelvoru-}
+source "$(dirname "$0")/chroot_builder.sh"
 
-as_root() {
-    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
-}
-# The builder's environment is all a build sees: no DISPLAY, no proxy, no locale but C.UTF-8.
-as_builder() {
-    unshare --net chroot "$root" setpriv --reuid=builder --regid=builder --init-groups \
-        env -i PATH=/usr/bin:/bin HOME=/nonexistent LANG=C.UTF-8 SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
-        sh -euc "$1"
-}
-
-as_root useradd --user-group --no-create-home --home-dir /nonexistent builder
+add_builder
 mkdir -p "$root/build/source"
 cp -a "$tree" "$root/build/source/"
 as_root chown -R builder:builder /build
+# The release is dated by its debian/changelog entry, as dpkg-buildpackage dates a
+# package built with nothing set: the same packages come of a distribution's build of
+# the source package.
+SOURCE_DATE_EPOCH=$(as_root dpkg-parsechangelog -l "/build/source/$name/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 
 echo "== the source package"
 as_builder "cd /build/source && bash $name/packaging/build_source_package.sh $name && cp kelvoru_$upstream* /build/"
@@ -36,19 +32,17 @@ version=${dsc#kelvoru_}
 version=${version%.dsc}
 arch=$(as_root dpkg --print-architecture)
 
-echo "== the build dependencies of $dsc"
-as_root apt-get build-dep --yes --no-install-recommends "/build/$dsc"
-echo "== the packages $version, with no network"
-as_builder "cd /build && dpkg-source --extract $dsc"
-as_builder "cd /build/kelvoru-$upstream && dpkg-buildpackage -us -uc -b -j$jobs"
+echo "== the packages $version: the build dependencies of $dsc, then the build with no network"
+build_from_dsc /build "$dsc" "$jobs"
 # The record of the build, written again: dated SOURCE_DATE_EPOCH like the rest of the
 # release (not by the clock), and without the job count (DEB_BUILD_OPTIONS=parallel=N),
 # which changes no byte of the packages. Otherwise no two builds would give the same
-# .buildinfo, nor the same .changes, which lists its checksum.
+# .buildinfo, nor the same .changes, which lists its checksum. Both are a first upload's:
+# the source package with its upstream tarball (-sa), and the binary packages.
 date=$(LC_ALL=C date -u -d "@$SOURCE_DATE_EPOCH" '+%a, %d %b %Y %T %z')
-as_builder "cd /build/kelvoru-$upstream && dpkg-genbuildinfo --build=binary &&
+as_builder "cd /build/kelvoru-$upstream && dpkg-genbuildinfo --build=full &&
     sed -i 's/^Build-Date: .*/Build-Date: $date/' ../kelvoru_${version}_$arch.buildinfo &&
-    dpkg-genchanges --build=binary -O../kelvoru_${version}_$arch.changes"
+    dpkg-genchanges --build=full -sa -O../kelvoru_${version}_$arch.changes"
 
 echo "== Kelvoru.exe, with $KELVORU_WINDOWS_PACKAGES"
 # shellcheck disable=SC2086 # a list of package names

@@ -1,5 +1,5 @@
 # Debian packages the project needs, and installing the ones that are missing.
-# Sourced by play.sh, test.sh and release.sh.
+# Sourced by build_game.sh (and through it play.sh), build_site.sh, test.sh and release.sh.
 
 # The game itself, to build and to run (its texts are drawn in these fonts).
 BUILD_PACKAGES=(

@@ -4,9 +4,11 @@
 # a throwaway Debian 12 chroot (packaging/build_in_chroot.sh): the Debian source package;
 # the binary packages with their -dbgsym, .buildinfo and .changes; Kelvoru.exe with the
 # list of the packages that built it; and, once lintian and hardening-check have passed
-# there, SHA256SUMS over them all. Everything is dated SOURCE_DATE_EPOCH, the last
-# commit's time, so that two runs from any two clones of the same commit, with the same
-# state of the Debian mirror, give the same bytes, whatever this machine has installed.
+# there, SHA256SUMS over them all. Everything is dated SOURCE_DATE_EPOCH, the time of
+# debian/changelog's entry, as a distribution's build of the source package is, so that
+# two runs from any two clones of the same commit, and a distribution's build of the
+# source package, with the same state of the Debian mirror, give the same bytes,
+# whatever this machine has installed.
 #   bash scripts/release.sh [FOLDER] [JOBS]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,7 +28,6 @@ out=$(cd "$out" && pwd)
 cd "$ROOT"
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
     echo "Note: uncommitted changes are not in the release; it is built from HEAD $(git rev-parse --short HEAD)" >&2
-export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 version=$(git show HEAD:debian/changelog | sed -n '1s/^kelvoru (\([^)]*\)).*/\1/p')
 [ -n "$version" ] || fail "debian/changelog does not start with an entry of kelvoru"
 upstream=${version%-*}
@@ -46,13 +47,12 @@ echo "== the release $version, in a clean chroot"
 if [ "$(id -u)" -eq 0 ]; then
     bash "$tree/packaging/build_in_chroot.sh" "$tree" "$scratch/release" "$jobs"
 else
-    sudo env SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
-        bash "$tree/packaging/build_in_chroot.sh" "$tree" "$scratch/release" "$jobs"
+    sudo bash "$tree/packaging/build_in_chroot.sh" "$tree" "$scratch/release" "$jobs"
     sudo chown -R "$(id -u):$(id -g)" "$scratch/release"
 fi
 bash "$tree/packaging/write_checksums.sh" "$scratch/release"
 
 find "$out" -mindepth 1 -delete
 mv "$scratch"/release/* "$out"/
-echo "== $out, from $(git -C "$ROOT" rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH:"
+echo "== $out, from $(git -C "$ROOT" rev-parse --short HEAD), dated $(sed -n 's/^Date: //p' "$out"/*.changes):"
 cat "$out/SHA256SUMS"

@@ -8,26 +8,21 @@ set -euo pipefail
 source_dir=$1
 package_dir=$(cd "$2" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in mmdebstrap autopkgtest; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/test.sh installs it)"
-done
-# The chroot is made as root: skipped (77) otherwise.
-[ "$(id -u)" -eq 0 ] || { echo "-- skipped: not root"; exit 77; }
+command -v autopkgtest >/dev/null || fail "autopkgtest is missing (bash scripts/test.sh installs it)"
+source "$source_dir/tests/install/chroot_prerequisites.sh"
 
 debs=("$package_dir"/kelvoru_*_amd64.deb)
 dscs=("$package_dir"/kelvoru_*.dsc)
 [ -f "${debs[0]}" ] && [ -f "${dscs[0]}" ] || fail "no package and source package in $package_dir"
-sources_text=$(bash "$source_dir/packaging/debian_sources.sh" bookworm)
-mapfile -t sources <<<"$sources_text"
 
 export KELVORU_RESULTS=$package_dir/autopkgtest
 rm -rf "$KELVORU_RESULTS"
 export KELVORU_DEB=${debs[0]} KELVORU_DSC=${dscs[0]}
 status=0
-mmdebstrap --quiet --mode=root --variant=minbase \
+mmdebstrap --quiet --mode=root --variant=minbase "${APT_CACHE_FIRST[@]}" \
     --customize-hook='chroot "$1" useradd --create-home tester' \
     --customize-hook='autopkgtest --user=tester --output-dir="$KELVORU_RESULTS" \
-        "$KELVORU_DEB" "$KELVORU_DSC" -- chroot "$1"' \
+        "$KELVORU_DEB" "$KELVORU_DSC" -- chroot "$1"' "${APT_CACHE_LAST[@]}" \
     bookworm /dev/null "${sources[@]}" || status=$?
 [ "$status" -eq 0 ] || fail "autopkgtest failed (status $status): $(cat "$KELVORU_RESULTS/summary" 2>/dev/null)"
 cat "$KELVORU_RESULTS/summary"

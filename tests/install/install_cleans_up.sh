@@ -10,15 +10,12 @@ set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 package_dir=$(cd "$2" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing (bash scripts/test.sh installs it)"
-# The chroot is made as root: skipped (77) otherwise.
-[ "$(id -u)" -eq 0 ] || { echo "-- skipped: not root"; exit 77; }
+source "$source_dir/tests/install/chroot_prerequisites.sh"
 debs=("$package_dir"/kelvoru_*_amd64.deb)
 [ -f "${debs[0]}" ] || fail "no package in $package_dir"
-sources_text=$(bash "$source_dir/packaging/debian_sources.sh" bookworm)
-mapfile -t sources <<<"$sources_text"
 
 export KELVORU_SOURCE_DIR=$source_dir KELVORU_DEB=${debs[0]}
-mmdebstrap --quiet --mode=root --variant=minbase --include=xz-utils \
+mmdebstrap --quiet --mode=root --variant=minbase --include=xz-utils "${APT_CACHE_FIRST[@]}" \
     --customize-hook='bash "$KELVORU_SOURCE_DIR/tests/install/install_cleans_up_steps.sh" "$1"' \
+    "${APT_CACHE_LAST[@]}" \
     bookworm /dev/null "${sources[@]}"

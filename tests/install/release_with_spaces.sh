@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The release as release.sh makes it, in its throwaway chroot, from a clone, into an
 # output folder and with a TMPDIR whose paths all have spaces: it holds exactly the
-# release's files, SHA256SUMS and the .changes give their checksums, the .buildinfo is
-# dated by the commit and names no job count, the upstream tarball is the committed tree
+# release's files, SHA256SUMS and the .changes give their checksums (the .changes is a
+# first upload's: the source package and the binary packages), the .buildinfo is dated
+# by debian/changelog and names no job count, the upstream tarball is the committed tree
 # without debian/, no spaced path is in any package or in Kelvoru.exe, and TMPDIR is left
 # empty.
 #   release_with_spaces.sh SOURCE_DIR SCRATCH_DIR JOBS
@@ -11,8 +12,7 @@ source_dir=$1
 scratch=$2
 jobs=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# The chroot is made as root: skipped (77) otherwise.
-[ "$(id -u)" -eq 0 ] || { echo "-- skipped: not root"; exit 77; }
+source "$source_dir/tests/install/chroot_prerequisites.sh"
 
 rm -rf "$scratch"
 clone="$scratch/a clone"
@@ -40,13 +40,15 @@ cd "$out"
 sha256sum --check --quiet SHA256SUMS
 changes=kelvoru_${version}_amd64.changes
 sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]*\) [0-9]* \(.*\)/\1  \2/p' "$changes" >"$scratch/changes.sums"
-[ "$(wc -l <"$scratch/changes.sums")" = 3 ] || fail "the .changes lists: $(cat "$scratch/changes.sums")"
+listed=$(sed 's/^[0-9a-f]*  //' "$scratch/changes.sums" | LC_ALL=C sort)
+[ "$listed" = "$(echo "$expected" | grep '^kelvoru' | grep -v '\.changes$' | LC_ALL=C sort)" ] ||
+    fail "the .changes lists: $(echo "$listed" | xargs)"
 sha256sum --check --quiet "$scratch/changes.sums" || fail "the .changes' checksums are not its files'"
 note_ok() { echo "-- $*"; }
 note_ok "the release's $(echo "$expected" | wc -l) files, checked by SHA256SUMS and the .changes"
 
 buildinfo=kelvoru_${version}_amd64.buildinfo
-date=$(LC_ALL=C date -u -d "@$(git -C "$clone" log -1 --format=%ct)" '+%a, %d %b %Y %T %z')
+date=$(LC_ALL=C date -u -d "@$(dpkg-parsechangelog -l "$clone/debian/changelog" -S Timestamp)" '+%a, %d %b %Y %T %z')
 grep -qx "Build-Date: $date" "$buildinfo" || fail "the .buildinfo's $(grep ^Build-Date "$buildinfo"), not $date"
 ! grep -q 'parallel=' "$buildinfo" || fail "the .buildinfo names the job count: $(grep parallel= "$buildinfo")"
 grep -q '^ libgtest-dev (= ' "$buildinfo" || fail "the .buildinfo has no libgtest-dev: the tests did not build"
