@@ -17,6 +17,7 @@
 
 #include "runtime/x11/display_checks.h"
 #include "runtime/x11/video_driver.h"
+#include "runtime/x11/x_error_handler.h"
 
 namespace rt::x11 {
 namespace {
@@ -100,6 +101,10 @@ std::optional<Failure> VideoSession::open(const std::function<void()>& alongside
         chooseVideoDriver(std::getenv("SDL_VIDEODRIVER"), display, std::getenv("WAYLAND_DISPLAY"));
     if (choice.failure) return choice.failure;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.driver.c_str(), SDL_HINT_OVERRIDE);
+    // The stop signals are the game's own (stop_signals.h): SDL's handler would hold
+    // them while its start waits on the display.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (choice.driver == "x11") handleXErrors(display);
     // The plain software path: no OpenGL context, which would cost some 85 MB and
     // 30 threads for a window this small.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
