@@ -25,13 +25,17 @@ int onError(Display* d, XErrorEvent* e) {
     }
     char what[256] = "";
     XGetErrorText(d, e->error_code, what, sizeof what);
+    // Core requests by name; an extension's by its major and minor number.
+    std::string number = std::to_string(e->request_code);
     char request[256] = "";
-    const std::string number = std::to_string(e->request_code);
-    XGetErrorDatabaseText(d, "XRequest", number.c_str(), number.c_str(), request, sizeof request);
+    XGetErrorDatabaseText(d, "XRequest", number.c_str(), "", request, sizeof request);
+    if (!*request) {
+        number = "request " + number + "." + std::to_string(e->minor_code);
+        std::snprintf(request, sizeof request, "%s", number.c_str());
+    }
     std::fprintf(stderr,
-                 "kelvoru: the X server refused a request (%s, to %s, for 0x%lx); the game "
-                 "goes on\n",
-                 what, request, e->resourceid);
+                 "kelvoru: the X server refused a request (%s on 0x%lx: %s); the game goes on\n",
+                 request, e->resourceid, what);
     return 0;
 }
 
