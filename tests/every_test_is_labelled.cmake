@@ -1,6 +1,9 @@
 # Fails when a test of the build in BUILD_DIR has no label, or one outside LABELS (a
 # comma-separated list): labels are how a packager, the quick loop and CI choose tests.
 #   cmake -DCTEST=... -DBUILD_DIR=... -DLABELS=unit,display,... -P every_test_is_labelled.cmake
+# Run with -P: the policies of this CMake (a quoted "LABELS" is the word, not the
+# variable the caller passes; IN_LIST an operator), not those of CMake 2.
+cmake_policy(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/test_listing.cmake)
 string(REPLACE "," ";" known "${LABELS}")
 set(bad "")
