@@ -21,8 +21,8 @@ public:
     // "start ADDRESS": runs the opener with ADDRESS as its one argument, no shell in
     // between, detached from the game, with its input and output on /dev/null; returns
     // a nonzero task number once the opener has started. Any other command line does
-    // nothing and returns 0; an opener that cannot start returns 0 and says why. The window style plays no part:
-    // the opener has no window of its own.
+    // nothing and returns 0; an opener that cannot start returns 0 and says why. The
+    // window style plays no part: the opener has no window of its own.
     double Shell(std::string_view commandLine, int windowStyle) override;
 
 private:

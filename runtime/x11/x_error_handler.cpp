@@ -40,8 +40,10 @@ int onError(Display* d, XErrorEvent* e) {
 }
 
 [[noreturn]] int onConnectionLost(Display*) {
-    std::fprintf(stderr, "kelvoru: the connection to the X display DISPLAY=%s was lost; the game "
-                 "ends\n", displayShown.c_str());
+    std::fprintf(stderr,
+                 "kelvoru: the connection to the X display DISPLAY=%s was lost; the game "
+                 "ends\n",
+                 displayShown.c_str());
     std::fflush(stderr);
     // Nothing more can reach the server; what the game holds goes with the process.
     _exit(1);

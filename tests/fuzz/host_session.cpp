@@ -18,8 +18,8 @@ HostSession::HostSession(float timeOfDay)
 }
 
 HostSession::Asked HostSession::asked() const {
-    return {host_.log.size(), host_.captures.size(), host_.moves.size(), host_.handOvers.size(),
-            host_.minimises,  host_.draws};
+    return {host_.log.size(),       host_.captures.size(), host_.moves.size(),
+            host_.handOvers.size(), host_.minimises,       host_.draws};
 }
 
 // The form's twips at scale 1 to the nearest pixel, on a screen where the window is
@@ -51,8 +51,7 @@ void HostSession::answer() {
 void HostSession::advanceClock(double ms) {
     constexpr int MaxWakeUps = 400;
     const double end = clock_.nowMs() + ms;
-    for (int wake = 0; wake < MaxWakeUps && sleepMs_ && clock_.nowMs() + *sleepMs_ <= end;
-         ++wake) {
+    for (int wake = 0; wake < MaxWakeUps && sleepMs_ && clock_.nowMs() + *sleepMs_ <= end; ++wake) {
         clock_.set(clock_.nowMs() + *sleepMs_);
         answer();
     }
@@ -103,8 +102,8 @@ std::optional<Fault> HostSession::check(const Event& e) {
     if (atClose_) {
         if (sleepMs_) return fault("timer after close", "a wake-up is asked for after the close");
         if (asked() != *atClose_) {
-            return fault("host after close",
-                         "the host was asked for something on \"" + describe(e) + "\" after the close");
+            return fault("host after close", "the host was asked for something on \"" +
+                                                 describe(e) + "\" after the close");
         }
         if (captured_) return fault("capture after close", "the pointer is still held");
         return std::nullopt;

@@ -217,7 +217,9 @@ TEST_F(MidendTest, EveryMinimiseAndRestoreRoundIsLikeTheFirst) {
     const rt::Monitors screen{{0, 0, 1024, 768}, {{0, 0, 1024, 768}}, 0};
     double scale = 1;
     // A change of the desktop's scale, between 1 and 2: a new size each time.
-    const auto rescaled = [&] { return midend.arrange({scale = 3 - scale, screen, std::nullopt}).window; };
+    const auto rescaled = [&] {
+        return midend.arrange({scale = 3 - scale, screen, std::nullopt}).window;
+    };
     const auto whole = [&] {
         return std::vector<PixelRect>{{0, 0, midend.windowRect().w, midend.windowRect().h}};
     };

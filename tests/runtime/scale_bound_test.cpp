@@ -15,8 +15,7 @@ TEST(BoundedScale, AtLeastOneAndTheLargestWholeScaleThatFitsWhereTheAskedOneDoes
     constexpr double Inf = std::numeric_limits<double>::infinity();
     const rt::PixelRect xga{0, 0, 1024, 768}, low{0, 0, 1024, 700}, tiny{0, 0, 200, 150};
     // 246 x 248 fits, 492 x 496 does not; and areas that scale 2 and 3 fill exactly.
-    const rt::PixelRect wideLow{0, 0, 800, 480}, exactly2{0, 0, 492, 600},
-        exactly3{0, 0, 738, 744};
+    const rt::PixelRect wideLow{0, 0, 800, 480}, exactly2{0, 0, 492, 600}, exactly3{0, 0, 738, 744};
     struct Case {
         double asked;
         std::optional<rt::PixelRect> area;

@@ -322,7 +322,10 @@ TEST(DesktopScale, SaysWhichSettingGaveItAndWhichSaidNoScale) {
          "XSETTINGS Gdk/WindowScalingFactor 2",
          {"XSETTINGS Xft/DPI -5 is not a number above 0"}},
         // The registry's "the default".
-        {nullptr, XSettingsScale{-1, 2, std::nullopt}, nullptr, "XSETTINGS Gdk/WindowScalingFactor 2",
+        {nullptr,
+         XSettingsScale{-1, 2, std::nullopt},
+         nullptr,
+         "XSETTINGS Gdk/WindowScalingFactor 2",
          {}},
     };
     for (const Case& c : cases) {
@@ -334,7 +337,8 @@ TEST(DesktopScale, SaysWhichSettingGaveItAndWhichSaidNoScale) {
 }
 
 TEST(DesktopScale, NamesABlobThatDoesNotRead) {
-    const rt::x11::ScaleReading r = rt::x11::readScale({nullptr, std::nullopt, "Xft.dpi: 144", true});
+    const rt::x11::ScaleReading r =
+        rt::x11::readScale({nullptr, std::nullopt, "Xft.dpi: 144", true});
     EXPECT_DOUBLE_EQ(r.scale, 1.5);
     EXPECT_EQ(r.unreadable, std::vector<std::string>{"the XSETTINGS manager's settings "
                                                      "(_XSETTINGS_SETTINGS) are cut short or "

@@ -2,6 +2,8 @@
 // way a desktop tells of changed monitors is a change to the watcher, including one
 // that moves only the primary, and the current desktop's work area is the one read.
 // (The server lists the primary monitor first.)
+#include "runtime/x11/monitor_watcher.h"
+
 #include <gtest/gtest.h>
 #include <poll.h>
 
@@ -11,8 +13,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "runtime/x11/monitor_watcher.h"
 
 // After every header of ours: the X headers define None, Bool and Status.
 #include <SDL.h>

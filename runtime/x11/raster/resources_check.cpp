@@ -34,11 +34,12 @@ std::optional<Failure> checkFontconfig(const FontChooser& chooser) {
                        "unset FONTCONFIG_FILE, or name the font directories in that file "
                        "(<dir>/usr/share/fonts</dir>)"};
     }
-    return Failure{"fontconfig finds no fonts at all: its configuration names no directory "
-                   "that holds any",
-                   "restore fontconfig's configuration (sudo apt-get install --reinstall "
-                   "fontconfig-config), or name the font directories in ~/.config/fontconfig/"
-                   "fonts.conf"};
+    return Failure{
+        "fontconfig finds no fonts at all: its configuration names no directory "
+        "that holds any",
+        "restore fontconfig's configuration (sudo apt-get install --reinstall "
+        "fontconfig-config), or name the font directories in ~/.config/fontconfig/"
+        "fonts.conf"};
 }
 
 std::optional<Failure> checkPicture(PictureCache& pictures, const rt::Picture& p) {
