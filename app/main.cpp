@@ -6,6 +6,7 @@
 #include "runtime/x11/backend.h"
 #include "runtime/x11/host_command_starter.h"
 #include "runtime/x11/sdl_clock.h"
+#include "runtime/x11/stop_signals.h"
 #include "window/frmKelvoru.h"
 
 namespace {
@@ -18,6 +19,7 @@ int fail(const char* what, const char* remedy) {
 }  // namespace
 
 int main() {
+    rt::x11::catchStopSignals();
     try {
         rt::x11::SdlClock clock;
         rt::x11::HostCommandStarter shell;

@@ -14,6 +14,9 @@ struct Monitors {
     std::vector<PixelRect> areas;  // each monitor's work area: the monitor less its panels
     std::size_t primary = 0;       // which of `areas` is the primary monitor's
 
+    // Every member compared: a change of any is a change of monitors.
+    friend bool operator==(const Monitors&, const Monitors&) = default;
+
     // Each area cut to the screen; one wholly off it (a monitor declared beyond the
     // root) is the screen. With no area at all, the screen alone.
     std::vector<PixelRect> onScreen() const;

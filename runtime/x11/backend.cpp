@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <new>
 #include <set>
@@ -22,9 +20,11 @@
 #include "runtime/x11/desktop_probe.h"
 #include "runtime/x11/desktop_scale.h"
 #include "runtime/x11/display_checks.h"
+#include "runtime/x11/event_wait.h"
 #include "runtime/x11/host_input.h"
 #include "runtime/x11/monitor_watcher.h"
 #include "runtime/x11/scale_notes.h"
+#include "runtime/x11/stop_signals.h"
 #include "runtime/x11/video_start.h"
 #include "runtime/x11/x11_window.h"
 
@@ -296,16 +296,15 @@ std::optional<Failure> Backend::start(rt::Form& form) {
 
 int Backend::run() {
     State& s = *state_;
+    stopSignalsAskToClose();
+    EventWait wait(s.x11->display());
     std::optional<double> sleepMs = s.midend->afterEvents();
     while (!s.midend->ended()) {
         SDL_Event e;
-        const int got =
-            sleepMs ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min(std::ceil(*sleepMs), 1e9)))
-                    : SDL_WaitEvent(&e);
-        if (got) {
+        if (wait.next(e, sleepMs)) {
             s.handle(e);
-            // Everything already queued, then one answer for all of it.
-            while (!s.midend->ended() && SDL_PollEvent(&e)) s.handle(e);
+            // Everything already read, then one answer for all of it.
+            while (!s.midend->ended() && wait.queued(e)) s.handle(e);
         }
         sleepMs = s.midend->afterEvents();
     }

@@ -104,20 +104,44 @@ std::string shown(std::string_view value) {
     return plain ? std::string(value) : "\"" + std::string(value) + "\"";
 }
 
-// The XSETTINGS rule; nothing when the manager serves no factor and no resolution.
-std::optional<ScaleReading> xsettingsScale(const XSettingsScale& x) {
+// The XSETTINGS rule; nothing when the manager serves no factor and no resolution
+// above 0. Those served out of range are added to `passedOver`.
+std::optional<ScaleReading> xsettingsScale(const XSettingsScale& x,
+                                           std::vector<std::string>& passedOver) {
     const auto positive = [](const std::optional<int>& v) { return v && *v > 0; };
-    const std::optional<int>& dpi = positive(x.unscaledDpi) ? x.unscaledDpi : x.xftDpi;
-    if (!positive(x.windowScalingFactor) && !positive(dpi)) return std::nullopt;
+    const auto passOver = [&](const char* name, int value) {
+        passedOver.push_back("XSETTINGS " + std::string(name) + " " + std::to_string(value) +
+                             " is not a number above 0");
+    };
+    if (x.windowScalingFactor && !positive(x.windowScalingFactor))
+        passOver("Gdk/WindowScalingFactor", *x.windowScalingFactor);
+    // Where the unscaled dpi is served (GNOME), Xft/DPI has the factor in it already:
+    // a bad unscaled dpi leaves the factor alone rather than counting it twice.
+    const std::optional<int>* dpi = nullptr;
+    if (x.unscaledDpi) {
+        if (positive(x.unscaledDpi)) {
+            dpi = &x.unscaledDpi;
+        } else {
+            passOver("Gdk/UnscaledDPI", *x.unscaledDpi);
+        }
+    } else if (x.xftDpi) {
+        // -1 is the registry's own "the default".
+        if (positive(x.xftDpi)) {
+            dpi = &x.xftDpi;
+        } else if (*x.xftDpi != -1) {
+            passOver("Xft/DPI", *x.xftDpi);
+        }
+    }
+    if (!positive(x.windowScalingFactor) && !dpi) return std::nullopt;
     const int factor = positive(x.windowScalingFactor) ? *x.windowScalingFactor : 1;
     ScaleReading r;
-    r.scale = factor * (positive(dpi) ? *dpi / 1024.0 / BaseDpi : 1.0);
+    r.scale = factor * (dpi ? **dpi / 1024.0 / BaseDpi : 1.0);
     std::vector<std::string> said;
     if (positive(x.windowScalingFactor))
         said.push_back("Gdk/WindowScalingFactor " + std::to_string(factor));
-    if (positive(dpi)) {
-        said.push_back((&dpi == &x.unscaledDpi ? "Gdk/UnscaledDPI " : "Xft/DPI ") +
-                       std::to_string(*dpi));
+    if (dpi) {
+        said.push_back((dpi == &x.unscaledDpi ? "Gdk/UnscaledDPI " : "Xft/DPI ") +
+                       std::to_string(**dpi));
     }
     r.source = "XSETTINGS " + said.front() + (said.size() > 1 ? " and " + said.back() : "");
     return r;
@@ -199,8 +223,12 @@ ScaleReading readScale(const ScaleSources& sources) {
         }
         unreadable.push_back("GDK_SCALE=" + shown(sources.gdkScale) + " is not a number above 0");
     }
+    if (sources.xsettingsMalformed) {
+        unreadable.push_back(
+            "the XSETTINGS manager's settings (_XSETTINGS_SETTINGS) are cut short or malformed");
+    }
     if (sources.xsettings) {
-        if (std::optional<ScaleReading> r = xsettingsScale(*sources.xsettings)) {
+        if (std::optional<ScaleReading> r = xsettingsScale(*sources.xsettings, unreadable)) {
             r->unreadable = std::move(unreadable);
             return *r;
         }
@@ -241,6 +269,7 @@ void DesktopScaleWatcher::findManager() {
     Display* d = xDisplay(display_);
     manager_ = 0;
     xsettings_.reset();
+    xsettingsMalformed_ = false;
     {
         // The manager may be gone by the time these reach the server: its window's
         // errors are caught, and a new manager announces itself on the root.
@@ -259,9 +288,11 @@ void DesktopScaleWatcher::readManager() {
     XErrorTrap trap(d);
     const auto blob = readProperty(d, manager_, settingsAtom_, settingsAtom_);
     xsettings_.reset();
+    xsettingsMalformed_ = false;
     if (blob && !trap.caught()) {
         xsettings_ = readXSettings(
             std::span(reinterpret_cast<const unsigned char*>(blob->data()), blob->size()));
+        xsettingsMalformed_ = !xsettings_;
     }
 }
 
@@ -271,8 +302,8 @@ void DesktopScaleWatcher::readResources() {
 
 bool DesktopScaleWatcher::update() {
     const double old = reading_.scale;
-    reading_ = readScale(
-        {std::getenv("GDK_SCALE"), xsettings_, resources_ ? resources_->c_str() : nullptr});
+    reading_ = readScale({std::getenv("GDK_SCALE"), xsettings_,
+                          resources_ ? resources_->c_str() : nullptr, xsettingsMalformed_});
     return reading_.scale != old;
 }
 

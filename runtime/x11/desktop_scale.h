@@ -30,6 +30,7 @@ struct ScaleSources {
     const char* gdkScale = nullptr;           // GDK_SCALE, the user's override
     std::optional<XSettingsScale> xsettings;  // nothing without a manager
     const char* resources = nullptr;          // the RESOURCE_MANAGER string
+    bool xsettingsMalformed = false;          // a manager's blob that readXSettings refused
 };
 
 // The scale the sources ask for, as GTK 3 takes it, and which of them said it.
@@ -45,9 +46,11 @@ struct ScaleReading {
 
 // The first source that gives a factor: GDK_SCALE, a number above 0; then the
 // XSETTINGS manager's Gdk/WindowScalingFactor (1 when it serves none) times the font
-// resolution, Gdk/UnscaledDPI or else Xft/DPI, over 96 dpi (GNOME serves all three and
-// the dpi scaled; Xfce the factor and the dpi unscaled); then Xft.dpi in the resource
-// database over 96 dpi. 1 when none does. The bounds are the window's to set.
+// resolution, Gdk/UnscaledDPI where served or else Xft/DPI, over 96 dpi (GNOME serves
+// all three and the dpi scaled; Xfce the factor and the dpi unscaled); then Xft.dpi in
+// the resource database over 96 dpi. 1 when none does. The bounds are the window's to
+// set. Every setting passed over on the way (out of range, or a blob that does not
+// read) is in `unreadable`.
 ScaleReading readScale(const ScaleSources& sources);
 double desktopScale(const ScaleSources& sources);
 
@@ -78,6 +81,7 @@ private:
     unsigned long root_ = 0, manager_ = 0;
     unsigned long selectionAtom_ = 0, settingsAtom_ = 0, managerAtom_ = 0;
     std::optional<XSettingsScale> xsettings_;
+    bool xsettingsMalformed_ = false;
     std::optional<std::string> resources_;
     ScaleReading reading_;
 };

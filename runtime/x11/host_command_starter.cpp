@@ -8,7 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "runtime/start_command.h"
 
@@ -40,7 +44,16 @@ namespace {
     char* argv[] = {const_cast<char*>(opener), const_cast<char*>(address), nullptr};
     pid_t opened;
     const int err = posix_spawnp(&opened, opener, &files, &attr, argv, environ);
-    _exit(err == 0 ? 0 : 1);
+    // Why it did not start, as the exit status.
+    _exit(err == 0 ? 0 : err < 256 ? err : 255);
+}
+
+std::string whyNotStarted(const std::string& opener, int err) {
+    if (err == ENOENT) {
+        return opener.find('/') == std::string::npos ? "it is not on PATH (install xdg-utils)"
+                                                     : "there is no such file";
+    }
+    return std::strerror(err);
 }
 
 }  // namespace
@@ -51,16 +64,28 @@ double HostCommandStarter::Shell(std::string_view commandLine, int /*windowStyle
 
     // Two generations: the intermediate child exits at once and is reaped here, so the
     // opener belongs to init and leaves no zombie however long it runs.
+    const auto notStarted = [&](const std::string& why) {
+        say_("cannot open " + *address + ": the opener " + opener_ + " cannot start: " + why);
+        return 0.0;
+    };
     const pid_t child = fork();
-    if (child < 0) return 0;
+    if (child < 0) return notStarted(std::strerror(errno));
     if (child == 0) spawnDetached(opener_.c_str(), address->c_str());
 
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return 0;
+        if (errno != EINTR) return notStarted(std::strerror(errno));
     }
-    const bool started = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return started ? static_cast<double>(child) : 0;
+    if (!WIFEXITED(status)) return notStarted("its starter was ended by a signal");
+    if (WEXITSTATUS(status) != 0) return notStarted(whyNotStarted(opener_, WEXITSTATUS(status)));
+    return static_cast<double>(child);
+}
+
+HostCommandStarter::HostCommandStarter(std::string opener, Say say)
+    : opener_(std::move(opener)), say_(std::move(say)) {}
+
+void HostCommandStarter::onStandardError(const std::string& line) {
+    std::fprintf(stderr, "kelvoru: %s\n", line.c_str());
 }
 
 }  // namespace rt::x11

@@ -9,13 +9,6 @@
 #include "runtime/x11/primary_monitor.h"
 
 namespace rt::x11 {
-namespace {
-
-bool sameMonitors(const rt::Monitors& a, const rt::Monitors& b) {
-    return a.screen == b.screen && a.areas == b.areas && a.primary == b.primary;
-}
-
-}  // namespace
 
 MonitorWatcher::MonitorWatcher(void* display) : display_(display) {
     Display* d = static_cast<Display*>(display_);
@@ -23,13 +16,18 @@ MonitorWatcher::MonitorWatcher(void* display) : display_(display) {
     workAreaAtom_ = XInternAtom(d, "_NET_WORKAREA", False);
     currentDesktopAtom_ = XInternAtom(d, "_NET_CURRENT_DESKTOP", False);
     XWindowAttributes a;
+    // StructureNotify: a monitor set or deleted (xrandr --setmonitor, --delmonitor) is
+    // told by the root's ConfigureNotify alone, with no RandR event.
     if (XGetWindowAttributes(d, root_, &a))
-        XSelectInput(d, root_, a.your_event_mask | PropertyChangeMask);
+        XSelectInput(d, root_, a.your_event_mask | PropertyChangeMask | StructureNotifyMask);
     int errorBase = 0;
     if (XRRQueryExtension(d, &randrEventBase_, &errorBase)) {
         // One mask per client and window: SDL's own (output changes) is kept in it.
-        XRRSelectInput(
-            d, root_, RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+        XRRSelectInput(d, root_,
+                       RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask |
+                           RROutputChangeNotifyMask | RROutputPropertyNotifyMask |
+                           RRProviderChangeNotifyMask | RRProviderPropertyNotifyMask |
+                           RRResourceChangeNotifyMask);
     } else {
         randrEventBase_ = -1;
     }
@@ -38,7 +36,7 @@ MonitorWatcher::MonitorWatcher(void* display) : display_(display) {
 
 bool MonitorWatcher::reread() {
     const rt::Monitors now = readMonitors(display_);
-    if (sameMonitors(now, monitors_)) return false;
+    if (now == monitors_) return false;
     monitors_ = now;
     return true;
 }
@@ -53,11 +51,13 @@ bool MonitorWatcher::handle(const SDL_Event& event) {
             x.xproperty.atom == workAreaAtom_ || x.xproperty.atom == currentDesktopAtom_;
         return x.xproperty.window == root_ && workArea && reread();
     }
+    if (x.type == ConfigureNotify) return x.xconfigure.window == root_ && reread();
     if (randrEventBase_ < 0) return false;
     if (x.type == randrEventBase_ + RRScreenChangeNotify) {
         XRRUpdateConfiguration(&x);
         return reread();
     }
+    // Every kind: CRTC, output, their properties, providers, resources.
     return x.type == randrEventBase_ + RRNotify && reread();
 }
 

@@ -1,5 +1,6 @@
-// Follows the monitors of the screen on a live X display: RandR's screen, monitor, CRTC
-// and output changes, and the window manager's work area.
+// Follows the monitors of the screen on a live X display: every RandR event, the root's
+// ConfigureNotify (all a monitor set or deleted makes), and the window manager's work
+// area and current desktop.
 #pragma once
 
 #include "runtime/monitors.h"

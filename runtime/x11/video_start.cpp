@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 #include <locale.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,11 +16,16 @@
 #include <thread>
 #include <utility>
 
+#include "runtime/x11/display_answer.h"
 #include "runtime/x11/display_checks.h"
 #include "runtime/x11/video_driver.h"
+#include "runtime/x11/x_error_handler.h"
 
 namespace rt::x11 {
 namespace {
+
+// A server answers a connection in milliseconds, even across a slow network.
+constexpr std::chrono::seconds DisplayAnswerDeadline{5};
 
 // An environment variable set for a while and then put back as it was, so that
 // programs the game starts later inherit the user's own.
@@ -100,6 +106,19 @@ std::optional<Failure> VideoSession::open(const std::function<void()>& alongside
         chooseVideoDriver(std::getenv("SDL_VIDEODRIVER"), display, std::getenv("WAYLAND_DISPLAY"));
     if (choice.failure) return choice.failure;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.driver.c_str(), SDL_HINT_OVERRIDE);
+    // The stop signals are the game's own (stop_signals.h): SDL's handler would hold
+    // them while its start waits on the display.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (choice.driver == "x11") {
+        handleXErrors(display);
+        if (askDisplay(display, DisplayAnswerDeadline) == DisplayAnswer::Silent) {
+            return Failure{std::string("the X display DISPLAY=") + display +
+                               " takes the connection but does not answer (nothing in " +
+                               std::to_string(DisplayAnswerDeadline.count()) + " s)",
+                           "resume that X server if it is stopped (kill -CONT), or set DISPLAY "
+                           "to a running X server"};
+        }
+    }
     // The plain software path: no OpenGL context, which would cost some 85 MB and
     // 30 threads for a window this small.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

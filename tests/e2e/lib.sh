@@ -115,6 +115,9 @@ start_xvfb() {
 start_x_server() {
     need_tools Xvfb xdotool xwininfo xprop import compare
     local fdfile="$E2E_TMP/display"
+    # The redirection below empties it only once the server's shell runs: the number of
+    # a server started before must not be read meanwhile.
+    rm -f "$fdfile"
     Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x${SCREEN_DEPTH}" -noreset -nolisten tcp \
         3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-ups that cannot work say why in the game's own words and nothing else, and exit
 # non-zero at once: a display SDL cannot draw into, a display that does not answer, too
-# few file descriptors, only a Wayland display.
+# few file descriptors, only a Wayland display, a fontconfig that finds no fonts.
 source "$(dirname "$0")/lib.sh"
 
 # expect_refusal NAME PATTERN COMMAND...: runs the game through COMMAND; it must end
@@ -37,3 +37,10 @@ expect_refusal few-descriptors "too few file descriptors" \
 SCREEN_DEPTH=30
 start_xvfb
 expect_refusal depth-30 "colour depth is 30 bits" timeout 5 "$KELVORU_BIN"
+
+# A fontconfig configuration that looks for no fonts: installing fonts would not help.
+SCREEN_DEPTH=24
+start_xvfb
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$E2E_TMP/no-fonts.conf"
+expect_refusal no-fonts "fontconfig finds no fonts at all: its configuration FONTCONFIG_FILE=" \
+    env FONTCONFIG_FILE="$E2E_TMP/no-fonts.conf" timeout 5 "$KELVORU_BIN"

@@ -68,6 +68,44 @@ Figures run(std::uint64_t seed, long long events, std::ostream& report, Sabotage
     return total;
 }
 
+Figures runThroughMidend(std::uint64_t seed, long long events, std::ostream& report) {
+    constexpr std::size_t EventsShown = 12;
+    EventSource source(seed);
+    Figures total;
+    std::vector<Event> batch, log;
+    while (total.events < events) {
+        const float timeOfDay = static_cast<float>(source.uniform(0, 86400));
+        const long long length = 2000 + source.pick(40000);
+        HostSession s(timeOfDay);
+        log.clear();
+        bool faulted = false;
+        // A few events go on after the close, as a host's queue may still hold them.
+        long long afterClose = 0;
+        while (!faulted && afterClose < 3 && s.figures().events < length &&
+               total.events + s.figures().events < events) {
+            batch.clear();
+            source.next(s.window(), s.hostButtonsHeld(), batch);
+            for (const Event& e : batch) {
+                log.push_back(e);
+                afterClose += s.ended();
+                if (auto broken = s.apply(e)) {
+                    report << "FAULT [" << broken->invariant << "] " << broken->detail
+                           << "\nthe last events of " << log.size()
+                           << " in a session seeded with the time of day " << timeOfDay << ":\n";
+                    for (std::size_t i = log.size() > EventsShown ? log.size() - EventsShown : 0;
+                         i < log.size(); ++i) {
+                        report << "  " << i + 1 << ". " << describe(log[i]) << "\n";
+                    }
+                    faulted = true;
+                    break;
+                }
+            }
+        }
+        total.add(s.figures());
+    }
+    return total;
+}
+
 void printFigures(std::ostream& out, const Figures& f) {
     out << f.events << " events, " << f.faults << " faults; " << f.sessions
         << " sessions; games won"

@@ -29,6 +29,21 @@ TEST(FuzzRun, AFixedSeedRunBreaksNoInvariantAndReachesEveryPartOfTheGame) {
     EXPECT_GT(f.sessions, 1);
 }
 
+// Through the midend and a recording host: the capture follows the buttons, and once
+// the game has closed no timer wakes the host and nothing more is asked of it.
+TEST(FuzzRun, AFixedSeedRunThroughTheMidendKeepsTheHostContract) {
+    std::ostringstream report;
+    const fuzz::Figures f = fuzz::runThroughMidend(20270104, FixedRunEvents / 4, report);
+    std::ostringstream figures;
+    fuzz::printFigures(figures, f);
+    SCOPED_TRACE(figures.str());
+    EXPECT_EQ(f.faults, 0) << report.str();
+    EXPECT_EQ(f.events, FixedRunEvents / 4);
+    // Closed many times over, and played, dragged and minimised on the way.
+    EXPECT_GT(f.sessions, 5);
+    EXPECT_GT(f.minimised, 0);
+}
+
 // A score written with a leading zero once the player has won: the run must
 // report it, and shrink it to the moves of one won game.
 TEST(FuzzRun, APlantedFaultIsReportedWithAShortSequence) {

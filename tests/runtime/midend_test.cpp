@@ -208,6 +208,49 @@ TEST_F(MidendTest, MinimisingIsAskedOnceAndEndsWhenTheWindowComesBack) {
     EXPECT_EQ(host.minimises, 3);
 }
 
+// Rounds of minimising by the form and restoring by the manager: each asks once, a
+// desktop change while minimised waits for the window to show, and every latch a round
+// sets is down again after its restore.
+TEST_F(MidendTest, EveryMinimiseAndRestoreRoundIsLikeTheFirst) {
+    started();
+    midend.afterEvents();
+    const rt::Monitors screen{{0, 0, 1024, 768}, {{0, 0, 1024, 768}}, 0};
+    double scale = 1;
+    // A change of the desktop's scale, between 1 and 2: a new size each time.
+    const auto rescaled = [&] {
+        return midend.arrange({scale = 3 - scale, screen, std::nullopt}).window;
+    };
+    const auto whole = [&] {
+        return std::vector<PixelRect>{{0, 0, midend.windowRect().w, midend.windowRect().h}};
+    };
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        form.WindowState = rt::WindowState::Minimized;  // the minimise button's handler
+        midend.afterEvents();
+        EXPECT_EQ(host.minimises, round);
+        midend.minimisedChanged(true);
+        const bool changedMeanwhile = round % 2 == 1;
+        if (changedMeanwhile) {
+            EXPECT_EQ(rescaled(), std::nullopt);
+        }
+        EXPECT_EQ(midend.minimisedChanged(false).has_value(), changedMeanwhile);
+        EXPECT_EQ(form.WindowState, rt::WindowState::Normal);
+        host.damaged.clear();
+        midend.afterEvents();
+        EXPECT_EQ(host.damaged, whole()) << "drawn whole again";
+        EXPECT_NE(rescaled(), std::nullopt) << "shown, a change is arranged at once";
+        midend.afterEvents();
+    }
+    // Restored and minimised again within one batch of events: asked all the same.
+    form.WindowState = rt::WindowState::Minimized;
+    midend.afterEvents();
+    midend.minimisedChanged(true);
+    midend.minimisedChanged(false);
+    form.WindowState = rt::WindowState::Minimized;
+    midend.afterEvents();
+    EXPECT_EQ(host.minimises, 6);
+}
+
 // The host reports a place (an earlier move's, the manager's) after a handler asked
 // for another and before the answer: what the handler asked for is still asked.
 TEST_F(MidendTest, APlaceReportedWhileAMoveIsPendingLeavesTheMoveToBeAsked) {

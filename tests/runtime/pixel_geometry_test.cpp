@@ -63,6 +63,21 @@ TEST(PixelGeometry, FontSizesAt96Dpi) {
         EXPECT_EQ(rt::PixelGeometry{}.fontPixels(points), pixels) << points;
 }
 
+// Every size the window uses (in quarter points) at the fractional scales, against the
+// rule in whole numbers: quarterPoints / 4 points x 96 / 72 px x quarters / 4, halves up.
+TEST(PixelGeometry, FontSizesAtFractionalScalesRoundToTheNearestPixel) {
+    for (int quarterPoints : {33, 36, 45, 57, 81, 87, 96, 105}) {
+        for (int quarters : {5, 6, 7}) {
+            const int expected = (2 * quarterPoints * quarters + 12) / 24;
+            const auto g = rt::PixelGeometry::atScale(quarters / 4.0);
+            EXPECT_EQ(g.fontPixels(quarterPoints / 4.0f), expected)
+                << quarterPoints / 4.0 << " pt at scale " << quarters / 4.0;
+        }
+    }
+    // Halfway, up: 8.25 pt is 16.5 px at 1.5.
+    EXPECT_EQ(rt::PixelGeometry::atScale(1.5).fontPixels(8.25f), 17);
+}
+
 }  // namespace
 
 namespace {

@@ -14,6 +14,8 @@ using rt::ScaleLimit;
 TEST(BoundedScale, AtLeastOneAndTheLargestWholeScaleThatFitsWhereTheAskedOneDoesNot) {
     constexpr double Inf = std::numeric_limits<double>::infinity();
     const rt::PixelRect xga{0, 0, 1024, 768}, low{0, 0, 1024, 700}, tiny{0, 0, 200, 150};
+    // 246 x 248 fits, 492 x 496 does not; and areas that scale 2 and 3 fill exactly.
+    const rt::PixelRect wideLow{0, 0, 800, 480}, exactly2{0, 0, 492, 600}, exactly3{0, 0, 738, 744};
     struct Case {
         double asked;
         std::optional<rt::PixelRect> area;
@@ -29,6 +31,12 @@ TEST(BoundedScale, AtLeastOneAndTheLargestWholeScaleThatFitsWhereTheAskedOneDoes
         {Inf, xga, {3, ScaleLimit::FitsMonitor}},
         {3, low, {2, ScaleLimit::FitsMonitor}},  // 744 px high does not fit 700
         {2.5, low, {2.5, ScaleLimit::None}},     // 615 x 620 does
+        {2, wideLow, {1, ScaleLimit::FitsMonitor}},
+        {3, wideLow, {1, ScaleLimit::FitsMonitor}},
+        {2, exactly2, {2, ScaleLimit::None}},
+        {3, exactly2, {2, ScaleLimit::FitsMonitor}},
+        {3, exactly3, {3, ScaleLimit::None}},
+        {4, exactly3, {3, ScaleLimit::FitsMonitor}},
         {1.75, tiny, {1, ScaleLimit::FitsMonitor}},
         {1, tiny, {1, ScaleLimit::None}},  // nothing fits: 1 all the same
         {0.75, xga, {1, ScaleLimit::AtLeastOne}},

@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "runtime/x11/host_command_starter.h"
 
@@ -97,13 +99,33 @@ TEST_F(CommandStarterTest, AnythingButStartDoesNothing) {
     EXPECT_EQ(runLog(), "https://example.org/last\n");
 }
 
-TEST_F(CommandStarterTest, AMissingOpenerIsHarmless) {
-    rt::x11::HostCommandStarter starter((dir_ / "no-such-opener").string());
-    EXPECT_EQ(starter.Shell("start https://example.org", rt::WindowStyle::Hidden), 0);
-    EXPECT_FALSE(hasChildren());
-
-    rt::x11::HostCommandStarter onPath("kelvoru-no-such-opener");
-    EXPECT_EQ(onPath.Shell("start https://example.org", rt::WindowStyle::Hidden), 0);
+TEST_F(CommandStarterTest, AnOpenerThatCannotStartIsHarmlessAndSaysWhy) {
+    fs::path notRunnable = dir_ / "not-runnable";
+    std::ofstream(notRunnable) << "#!/bin/sh\n";
+    fs::permissions(notRunnable, fs::perms::owner_read | fs::perms::owner_write);
+    const struct Case {
+        std::string opener;
+        std::string why;
+    } cases[] = {
+        {(dir_ / "no-such-opener").string(), "there is no such file"},
+        {"kelvoru-no-such-opener", "it is not on PATH (install xdg-utils)"},
+        {notRunnable.string(), std::strerror(EACCES)},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> said;
+        rt::x11::HostCommandStarter starter(c.opener,
+                                            [&](const std::string& line) { said.push_back(line); });
+        EXPECT_EQ(starter.Shell("start https://example.org", rt::WindowStyle::Hidden), 0);
+        EXPECT_FALSE(hasChildren());
+        EXPECT_EQ(said, std::vector<std::string>{"cannot open https://example.org: the opener " +
+                                                 c.opener + " cannot start: " + c.why});
+    }
+    // One that starts says nothing.
+    std::vector<std::string> said;
+    rt::x11::HostCommandStarter starter(opener_.string(),
+                                        [&](const std::string& line) { said.push_back(line); });
+    EXPECT_NE(starter.Shell("start https://example.org", rt::WindowStyle::Hidden), 0);
+    EXPECT_TRUE(said.empty());
 }
 
 }  // namespace

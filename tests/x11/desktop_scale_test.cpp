@@ -203,6 +203,10 @@ TEST(DesktopScale, TheFirstSourceWithAPositiveFactorCounts) {
         {nullptr, XSettingsScale{std::nullopt, 2, std::nullopt}, "Xft.dpi: 144", 2},
         {nullptr, XSettingsScale{std::nullopt, 0, std::nullopt}, "Xft.dpi: 144", 1.5},
         {nullptr, XSettingsScale{}, "Xft.dpi: 144", 1.5},
+        // A bad unscaled dpi beside GNOME's scaled Xft/DPI: the factor alone, not twice.
+        {nullptr, XSettingsScale{196608, 2, -1}, nullptr, 2},
+        {nullptr, XSettingsScale{196608, 2, 0}, nullptr, 2},
+        {nullptr, XSettingsScale{196608, -2, 98304}, nullptr, 1},
         // The resource database as Xlib reads it: classes, wildcards, the last of two.
         {nullptr, std::nullopt, "Xft.antialias: 1\nXft.dpi:\t192\n", 2},
         {nullptr, std::nullopt, "Xft.Dpi: 120", 1.25},
@@ -296,6 +300,33 @@ TEST(DesktopScale, SaysWhichSettingGaveItAndWhichSaidNoScale) {
          {"GDK_SCALE=\"\" is not a number above 0",
           "Xft.dpi lots in the resource database is not a number above 0"}},
         {nullptr, std::nullopt, "Xft.hinting: 1", "", {}},
+        // Out of range in XSETTINGS: each named, and what counts instead.
+        {nullptr,
+         XSettingsScale{std::nullopt, 0, std::nullopt},
+         "Xft.dpi: 144",
+         "Xft.dpi 144 in the resource database",
+         {"XSETTINGS Gdk/WindowScalingFactor 0 is not a number above 0"}},
+        {nullptr,
+         XSettingsScale{98304, -2, 98304},
+         nullptr,
+         "XSETTINGS Gdk/UnscaledDPI 98304",
+         {"XSETTINGS Gdk/WindowScalingFactor -2 is not a number above 0"}},
+        {nullptr,
+         XSettingsScale{196608, 2, -1},
+         nullptr,
+         "XSETTINGS Gdk/WindowScalingFactor 2",
+         {"XSETTINGS Gdk/UnscaledDPI -1 is not a number above 0"}},
+        {nullptr,
+         XSettingsScale{-5, 2, std::nullopt},
+         nullptr,
+         "XSETTINGS Gdk/WindowScalingFactor 2",
+         {"XSETTINGS Xft/DPI -5 is not a number above 0"}},
+        // The registry's "the default".
+        {nullptr,
+         XSettingsScale{-1, 2, std::nullopt},
+         nullptr,
+         "XSETTINGS Gdk/WindowScalingFactor 2",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -303,6 +334,17 @@ TEST(DesktopScale, SaysWhichSettingGaveItAndWhichSaidNoScale) {
         EXPECT_EQ(r.source, c.source);
         EXPECT_EQ(r.unreadable, c.unreadable);
     }
+}
+
+TEST(DesktopScale, NamesABlobThatDoesNotRead) {
+    const rt::x11::ScaleReading r =
+        rt::x11::readScale({nullptr, std::nullopt, "Xft.dpi: 144", true});
+    EXPECT_DOUBLE_EQ(r.scale, 1.5);
+    EXPECT_EQ(r.unreadable, std::vector<std::string>{"the XSETTINGS manager's settings "
+                                                     "(_XSETTINGS_SETTINGS) are cut short or "
+                                                     "malformed"});
+    // GDK_SCALE decides before the manager is read.
+    EXPECT_TRUE(rt::x11::readScale({"2", std::nullopt, nullptr, true}).unreadable.empty());
 }
 
 TEST(DesktopScaleWatcher, WithoutADisplayIsGdkScaleOrOne) {

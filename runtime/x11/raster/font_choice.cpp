@@ -175,6 +175,12 @@ bool FontChooser::ready() const {
     return impl_->config != nullptr;
 }
 
+bool FontChooser::findsAnyFont() const {
+    if (!ready()) return false;
+    const FcFontSet* fonts = FcConfigGetFonts(impl_->config, FcSetSystem);
+    return fonts && fonts->nfont > 0;
+}
+
 std::optional<FontFace> FontChooser::choose(const rt::Font& font, std::string_view utf8Text) {
     if (!ready()) return std::nullopt;
     const std::vector<FcChar32> chars = codePoints(utf8Text);

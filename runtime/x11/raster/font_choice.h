@@ -37,6 +37,9 @@ public:
     void load();
     // False when fontconfig could not load its configuration.
     bool ready() const;
+    // Whether the configuration lists any font at all: one whose directories hold none
+    // (or name none) finds nothing, however many fonts are installed.
+    bool findsAnyFont() const;
     // The first substitute family installed at the font's weight (regular or bold,
     // upright, normal width) whose character set covers every character of `utf8Text`.
     std::optional<FontFace> choose(const rt::Font& font, std::string_view utf8Text);

@@ -1,6 +1,8 @@
 // The start-up checks of pictures and fonts, each naming the package that mends it.
 #include "runtime/x11/raster/resources_check.h"
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "runtime/x11/raster/font_cache.h"
@@ -19,9 +21,25 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
 }  // namespace
 
 std::optional<Failure> checkFontconfig(const FontChooser& chooser) {
-    if (chooser.ready()) return std::nullopt;
-    return Failure{"fontconfig could not load its configuration",
-                   "install fontconfig (sudo apt-get install fontconfig)"};
+    if (!chooser.ready()) {
+        return Failure{"fontconfig could not load its configuration",
+                       "install fontconfig (sudo apt-get install fontconfig)"};
+    }
+    if (chooser.findsAnyFont()) return std::nullopt;
+    // Installing fonts mends nothing here: the configuration looks for none.
+    if (const char* file = std::getenv("FONTCONFIG_FILE"); file && *file) {
+        return Failure{std::string("fontconfig finds no fonts at all: its configuration "
+                                   "FONTCONFIG_FILE=") +
+                           file + " names no directory that holds any",
+                       "unset FONTCONFIG_FILE, or name the font directories in that file "
+                       "(<dir>/usr/share/fonts</dir>)"};
+    }
+    return Failure{
+        "fontconfig finds no fonts at all: its configuration names no directory "
+        "that holds any",
+        "restore fontconfig's configuration (sudo apt-get install --reinstall "
+        "fontconfig-config), or name the font directories in ~/.config/fontconfig/"
+        "fonts.conf"};
 }
 
 std::optional<Failure> checkPicture(PictureCache& pictures, const rt::Picture& p) {
