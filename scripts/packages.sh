@@ -129,28 +129,28 @@ build_side_by_side() {
   make --no-print-directory -j"$(nproc)" -f - all <<<"all:$names"$'\n'"$makefile"
 }
 
-# run_suites BUILD_DIR...: every test of each build, the builds' ctest runs side by side
-# (each build's tests share the cores by the processors each needs; the builds hold
-# tests of the same names, which one ctest run cannot keep apart). Each run's output is
-# printed whole as it ends; the status is 1 if any test failed.
-run_suites() {
-  local dir status=0 i pid
-  local -a logs=()
-  local -A build_of=()
-  echo "Running the tests of $# builds side by side; each build's results follow as its run ends."
-  for dir in "$@"; do
-    logs+=("$(mktemp)")
-    # --timeout is a backstop only: every test sets its own.
-    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j"$(nproc)" >"${logs[-1]}" 2>&1 &
-    build_of[$!]=$((${#logs[@]} - 1))
-  done
-  while [ ${#build_of[@]} -gt 0 ]; do
-    wait -n -p pid "${!build_of[@]}" || status=1
-    i=${build_of[$pid]}
-    unset "build_of[$pid]"
-    echo "== tests in ${*:i+1:1}"
-    cat "${logs[$i]}"
-    rm -f "${logs[$i]}"
+# start_suite NAME BUILD_DIR [CTEST_ARGS...]: the build's tests (those the arguments
+# choose) run by ctest in the background, side by side with the other suites started;
+# await_suites waits for them all, prints each suite's output whole as it ends, and
+# fails if any test failed. Each suite's tests share the cores by the processors each
+# needs; the builds hold tests of the same names, which one ctest run cannot keep apart.
+declare -A SUITE_NAME=() SUITE_LOG=()
+start_suite() {
+  local name=$1 dir=$2 log; shift 2
+  log=$(mktemp)
+  # --timeout is a backstop only: every test sets its own.
+  ctest --test-dir "$dir" --output-on-failure --timeout 300 -j"$(nproc)" "$@" >"$log" 2>&1 &
+  SUITE_NAME[$!]=$name
+  SUITE_LOG[$!]=$log
+}
+await_suites() {
+  local status=0 pid
+  while [ ${#SUITE_NAME[@]} -gt 0 ]; do
+    wait -n -p pid "${!SUITE_NAME[@]}" || status=1
+    echo "== ${SUITE_NAME[$pid]}"
+    cat "${SUITE_LOG[$pid]}"
+    rm -f "${SUITE_LOG[$pid]}"
+    unset "SUITE_NAME[$pid]" "SUITE_LOG[$pid]"
   done
   return $status
 }

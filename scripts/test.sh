@@ -34,6 +34,14 @@ configure_build "$ROOT/build-windows" "${TESTING[@]}" \
     --toolchain "$ROOT/cmake/mingw-w64-x86_64.cmake" -DKELVORU_LINUX_BUILD="$ROOT/build"
 configure_build "$ROOT/build-web" -DBUILD_TESTING=ON --toolchain "$ROOT/cmake/wasm32-wasi.cmake" \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVORU_LINUX_BUILD="$ROOT/build"
+# The tests that build what they check from the sources themselves (the Debian package,
+# the throwaway chroots) start at once, beside the trees' builds: from a list of their
+# own, so that their ctest run keeps its records apart from the build's.
+echo "The package's and the chroots' tests run while the trees build; their results follow at the end."
+mkdir -p "$ROOT/build/from-sources"
+printf 'subdirs("%s")\n' "$ROOT/build/tests/install" >"$ROOT/build/from-sources/CTestTestfile.cmake"
+start_suite "tests in build that build from the sources" "$ROOT/build/from-sources" -L from-sources
+trap 'kill "${!SUITE_NAME[@]}" 2>/dev/null; rm -f "$npm_log"' EXIT
 builds=(build build-sanitize build-windows build-web)
 build_side_by_side "${builds[@]/#/$ROOT/}"
 
@@ -43,4 +51,9 @@ if [ -n "$npm_pid" ] && ! wait "$npm_pid"; then
   exit 1
 fi
 
-run_suites "${builds[@]/#/$ROOT/}"
+echo "Running the tests of each build side by side; each build's results follow as its run ends."
+start_suite "the other tests in build" "$ROOT/build" -LE from-sources
+for build in build-sanitize build-windows build-web; do
+  start_suite "tests in $build" "$ROOT/$build"
+done
+await_suites
