@@ -28,9 +28,11 @@ const SCENARIOS = {
   failure_font_damaged: ['failures', 'failure', 'font_damaged'],
   failure_no_webassembly: ['failures', 'failure', 'no_webassembly'],
   loading_sign: ['loading', 'loadingSign'],
+  loading_count: ['loading', 'loadingCount'],
   accessibility: ['accessibility', 'accessibility'],
   installable: ['installable', 'installable'],
   painter_scenes: ['painter_scenes', 'painterScenes'],
+  same_screen_page: ['same_screen', 'sameScreen'],
 };
 
 function usage(message) {
