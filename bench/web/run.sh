@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The web page's benchmark: the site in Debian's Chromium and Firefox ESR, headless, on
-# localhost, beside a minimal canvas page. Prints figures and asserts nothing.
+# localhost, beside a minimal canvas page and a hand-written page of the same first
+# screen, and over a slow link. Prints figures and asserts nothing.
 #
-#   bash bench/web/run.sh [RUNS]        (RUNS of each start, 3 by default)
+#   bash bench/web/run.sh [RUNS [SLOW_RUNS]]   (RUNS of each start, 3 by default; SLOW_RUNS
+#                                              over the slow link, RUNS by default)
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 source "$ROOT/scripts/packages.sh"
@@ -17,4 +19,4 @@ bash "$ROOT/scripts/build_site.sh" >/dev/null
 if [ ! -d "$ROOT/tests/web/node_modules" ]; then
   (cd "$ROOT/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi
-node "$ROOT/bench/web/bench.mjs" "$ROOT/build-web/site" "$ROOT/assets/background.jpg" "${1:-3}"
+node "$ROOT/bench/web/bench.mjs" "$ROOT/build-web/site" "$ROOT/assets/background.jpg" "${1:-3}" "${2:-${1:-3}}"
