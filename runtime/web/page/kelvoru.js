@@ -278,7 +278,7 @@
       family: f.family, cssFamily: f.cssFamily, bold: f.bold, upem: f.upem,
       ascender: f.ascender, descender: f.descender,
       underlinePosition: f.underlinePosition, underlineThickness: f.underlineThickness,
-      chars: new Set(f.chars), sizes: new Map(),
+      chars: new Set(Array.from(f.chars, (c) => c.codePointAt(0))), sizes: new Map(),
       file: `fonts/${f.file}`, ready: false, loading: null,
     }));
   }
