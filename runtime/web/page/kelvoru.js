@@ -583,6 +583,16 @@
       icon = null;
     }
 
+    // The web app manifest named once the window shows: Chromium fetches it and its
+    // icon at once, which on a slow link would share it with the first drawing's files.
+    function nameManifest() {
+      if (document.querySelector('link[rel=manifest]')) return;
+      const link = document.createElement('link');
+      link.rel = 'manifest';
+      link.href = 'manifest.webmanifest';
+      document.head.appendChild(link);
+    }
+
     function reveal() {
       wantShown = false;
       canvas.hidden = false;
@@ -592,6 +602,7 @@
         shownOnce = true;
         page.firstShownMs = performance.now();
         setTimeout(showIcon, 0);
+        nameManifest();
       }
     }
 
