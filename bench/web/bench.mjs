@@ -42,6 +42,8 @@ async function measure(kind, servers, runs, slowRuns) {
   const start = await firstDrawing(kind, servers.fast, runs);
   say(`${kind.name}: ${slowRuns} starts of each page over the slow link`);
   const slow = await firstDrawing(kind, servers.slow, slowRuns);
+  say(`${kind.name}: ${slowRuns} starts of each page over the slow link, compressed as a web server does`);
+  const slowGzip = await firstDrawing(kind, servers.slowGzip, slowRuns);
   const rest = {};
   for (const which of Pages) {
     say(`${kind.name}: ${PageNames[which]} at rest`);
@@ -50,7 +52,7 @@ async function measure(kind, servers, runs, slowRuns) {
   say(`${kind.name}: the about screen's flight`);
   const flight = await aboutFlight(kind, servers.fast.game.url, FlightS * 1000);
   return { kind, version: start.version, runs, slowRuns, restS: RestS, flightS: FlightS, start, slow,
-           rest, flight };
+           slowGzip, rest, flight };
 }
 
 function print(r) {
@@ -72,10 +74,11 @@ function print(r) {
 async function main([site, background, runsArg = '3', slowRunsArg = runsArg]) {
   const runs = Number(runsArg), slowRuns = Number(slowRunsArg);
   const folders = { minimal: minimalSite(site, background), sameScreen: sameScreenSite(site), game: site };
-  const servers = { fast: {}, slow: {} };
+  const servers = { fast: {}, slow: {}, slowGzip: {} };
   for (const which of Pages) {
     servers.fast[which] = await serveSite(folders[which]);
     servers.slow[which] = await serveSite(folders[which], { slow: SlowLink });
+    servers.slowGzip[which] = await serveSite(folders[which], { slow: SlowLink, gzip: true });
   }
   const began = Date.now();
   try {
@@ -90,7 +93,7 @@ async function main([site, background, runsArg = '3', slowRunsArg = runsArg]) {
     console.log(browsersTable(results));
     say(`${Math.round((Date.now() - began) / 1000)} s`);
   } finally {
-    for (const server of [...Object.values(servers.fast), ...Object.values(servers.slow)]) await server.close();
+    for (const group of Object.values(servers)) for (const server of Object.values(group)) await server.close();
     for (const which of ['minimal', 'sameScreen']) fs.rmSync(folders[which], { recursive: true, force: true });
   }
 }

@@ -11,7 +11,7 @@ const gameOnly = (label, value) => [label, '', '', value, '', ''];
 // `r`: { kind, version, runs, slowRuns, restS, flightS, start, slow, rest, flight } of
 // one browser.
 export function browserTable(r) {
-  const { kind, start, slow, rest, flight, restS, flightS } = r;
+  const { kind, start, slow, slowGzip, rest, flight, restS, flightS } = r;
   const of = (f) => [f('minimal'), f('sameScreen'), f('game')];
   const rows = [
     versus('navigation → first drawing shown', ...of((p) => start[p].shownMs), ms),
@@ -19,6 +19,10 @@ export function browserTable(r) {
     versus('bytes asked for before the first drawing', ...of((p) => start[p].bytesBefore), kib),
     versus(`${SlowLabel}: navigation → first drawing shown`, ...of((p) => slow[p].shownMs), ms),
     versus(`${SlowLabel}: bytes asked for before the first drawing`, ...of((p) => slow[p].bytesBefore), kib),
+    versus(`${SlowLabel}, gzip as a web server sends it: navigation → first drawing shown`,
+           ...of((p) => slowGzip[p].shownMs), ms),
+    versus(`${SlowLabel}, gzip as a web server sends it: bytes sent before the first drawing`,
+           ...of((p) => slowGzip[p].bytesBefore), kib),
     versus('bytes transferred, as served', ...of((p) => rest[p].transfer.bytes), kib),
     versus('bytes transferred, gzip -9', ...of((p) => rest[p].transfer.gzipBytes), kib),
     versus('files fetched', ...of((p) => rest[p].transfer.files.length)),
@@ -102,6 +106,7 @@ export function browsersTable(results) {
   const rows = [
     ['navigation → first drawing shown', ...pick((r) => ms(r.start.game.shownMs))],
     [`${SlowLabel}: navigation → first drawing shown`, ...pick((r) => ms(r.slow.game.shownMs))],
+    [`${SlowLabel}, gzip: navigation → first drawing shown`, ...pick((r) => ms(r.slowGzip.game.shownMs))],
     ['bytes transferred, gzip -9', ...pick((r) => kib(r.rest.game.transfer.gzipBytes))],
     ['files fetched', ...pick((r) => r.rest.game.transfer.files.length)],
     [`all the browser's processes' CPU in ${results[0].restS} s at rest (/proc, each thread's schedstat)`, ...pick((r) => ms(r.rest.game.cpuMs))],
