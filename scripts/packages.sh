@@ -42,6 +42,10 @@ WEB_PACKAGES=(
 WEB_TEST_PACKAGES=(chromium firefox-esr nodejs imagemagick)
 command -v npm >/dev/null || WEB_TEST_PACKAGES+=(npm)
 
+# The web benchmark (bench/web/run.sh) beside them: the module's sections read by wabt's
+# wasm-objdump (bench/web/module_profile.py).
+WEB_BENCH_PACKAGES=(wabt)
+
 # The release (scripts/release.sh): made in a throwaway chroot (mmdebstrap), so that
 # this machine needs nothing more.
 RELEASE_PACKAGES=(git mmdebstrap)
