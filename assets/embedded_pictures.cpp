@@ -16,8 +16,10 @@ const EmbeddedFile& picture(std::string_view name) {
         }
     }
     // A missing name is a build mistake, so stop in release builds too.
-    std::fprintf(stderr, "assets::picture: no embedded picture named \"%.*s\"\n", int(name.size()),
-                 name.data());
+    // fputs, not fprintf: printf's formatting is some 10 KB of the web build's code.
+    std::fputs("assets::picture: no embedded picture named \"", stderr);
+    std::fwrite(name.data(), 1, name.size(), stderr);
+    std::fputs("\"\n", stderr);
     std::abort();
 }
 

@@ -1,6 +1,7 @@
 # Building the game for a web page: WebAssembly with Debian's clang, wasi-libc and
 # libc++ for wasm32 (packages clang-14, lld-14, wasi-libc, libc++-14-dev-wasm32,
-# libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32).
+# libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32), archived with llvm-14's and
+# optimised with binaryen's wasm-opt.
 #   cmake -S . -B build-web --toolchain cmake/wasm32-wasi.cmake
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
@@ -35,6 +36,12 @@ find_program(KELVORU_LLVM_RANLIB llvm-ranlib-14)
 if(NOT KELVORU_LLVM_AR OR NOT KELVORU_LLVM_RANLIB)
   message(FATAL_ERROR "The web build archives with llvm-ar-14 and llvm-ranlib-14 (Debian: llvm-14), "
     "which are not installed; bash scripts/build_site.sh installs them.")
+endif()
+# Binaryen's optimiser (Debian: binaryen), for the module after its link.
+find_program(KELVORU_WASM_OPT wasm-opt)
+if(NOT KELVORU_WASM_OPT)
+  message(FATAL_ERROR "The web build optimises its module with wasm-opt (Debian: binaryen), "
+    "which is not installed; bash scripts/build_site.sh installs it.")
 endif()
 set(CMAKE_AR ${KELVORU_LLVM_AR} CACHE FILEPATH "LLVM's archiver, for WebAssembly objects" FORCE)
 set(CMAKE_RANLIB ${KELVORU_LLVM_RANLIB} CACHE FILEPATH "LLVM's archive indexer" FORCE)

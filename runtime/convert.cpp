@@ -2,10 +2,10 @@
 #include "runtime/convert.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+
+#include "runtime/decimal.h"
 
 namespace rt {
 
@@ -44,18 +44,10 @@ double Val(std::string_view text) {
     std::string_view rest = text.substr(start);
     const std::size_t len = numberPrefix(rest);
     if (len == 0) return 0.0;
-    // strtod reads exactly the prefix checked above: not every C++ library has
-    // from_chars for double (none built for WebAssembly does). The game never changes
-    // the C locale, so the decimal point is '.'.
-    const std::string number(rest.substr(0, len));
-    return std::strtod(number.c_str(), nullptr);
+    return readDecimal(rest.substr(0, len));
 }
 
-std::string Str(double value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, ec == std::errc() ? end : buffer);
-}
+std::string Str(double value) { return shortestDecimal(value); }
 
 namespace {
 

@@ -32,13 +32,16 @@ int TimerScheduler::runDue() {
         Timer* timer;
         double dueMs;
     };
-    // A copy of the due list: handlers may add timers, which would move timers_.
+    // A copy of the due list: handlers may add timers, which would move timers_. Kept in
+    // order of due time as it is built, equal times in the scheduler's order (as a
+    // stable sort would, whose merging is some 3 KB of the web module, for a few timers).
     std::vector<Due> due;
     for (Timer* t : timers_) {
-        if (t->running() && t->dueMs_ <= now) due.push_back({t, t->dueMs_});
+        if (!t->running() || t->dueMs_ > now) continue;
+        const auto later = std::upper_bound(due.begin(), due.end(), t->dueMs_,
+                                            [](double ms, const Due& d) { return ms < d.dueMs; });
+        due.insert(later, {t, t->dueMs_});
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Due& a, const Due& b) { return a.dueMs < b.dueMs; });
     int ticked = 0;
     for (const Due& d : due) {
         Timer& t = *d.timer;

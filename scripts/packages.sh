@@ -27,11 +27,13 @@ TEST_PACKAGES=(
 )
 # The web site (scripts/build_site.sh): WebAssembly with clang, wasi-libc and libc++ for
 # wasm32, archived by LLVM's ar and ranlib (llvm-14: GNU ar cannot index WebAssembly
-# objects, and clang-14 only recommends it); the fonts subset with fonttools (WOFF2 with
-# brotli).
+# objects, and clang-14 only recommends it), the module optimised by binaryen's
+# wasm-opt; the fonts subset with fonttools (WOFF2 with brotli); the page's script
+# minified with terser.
 WEB_PACKAGES=(
   cmake make
-  clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  clang-14 lld-14 llvm-14 binaryen wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  terser
   python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 # Its tests and figures drive Debian's Chromium and Firefox ESR with puppeteer-core, an
@@ -39,6 +41,10 @@ WEB_PACKAGES=(
 # brings its own npm and conflicts with Debian's.
 WEB_TEST_PACKAGES=(chromium firefox-esr nodejs imagemagick)
 command -v npm >/dev/null || WEB_TEST_PACKAGES+=(npm)
+
+# The web benchmark (bench/web/run.sh) beside them: the module's sections read by wabt's
+# wasm-objdump (bench/web/module_profile.py).
+WEB_BENCH_PACKAGES=(wabt)
 
 # The release (scripts/release.sh): made in a throwaway chroot (mmdebstrap), so that
 # this machine needs nothing more.

@@ -11,29 +11,28 @@ using rt::Alignment;
 using rt::Border;
 using rt::Charset;
 using rt::Color;
-using rt::Font;
 namespace Sys = rt::SystemColor;
 
 constexpr Color Grey{128, 128, 128};
 constexpr Color Green{0, 255, 0};
 
-const Font TitleFont{.name = "Comic Sans MS", .sizePoints = 9};
-const Font ButtonFont{.name = "Comic Sans MS", .sizePoints = 11.25f, .bold = true};
-const Font SmallBold{.name = "MS Sans Serif", .sizePoints = 8.25f, .bold = true};
-const Font NameFont{.name = "Tahoma", .sizePoints = 14.25f, .bold = true};
-const Font UrlFont{.name = "MS Sans Serif", .sizePoints = 8.25f, .bold = true, .underline = true};
-const Font BackFont{.name = "Comic Sans MS", .sizePoints = 14.25f, .bold = true, .underline = true};
-const Font FromFont{.name = "MS Serif", .sizePoints = 24, .bold = true};
-const Font OlmFont{.name = "Tahoma", .sizePoints = 21.75f, .bold = true};
-const Font GameNameFont{.name = "Comic Sans MS", .sizePoints = 20.25f, .bold = true};
-const Font ScoreFont{
+constexpr FontRow TitleFont{.name = "Comic Sans MS", .sizePoints = 9};
+constexpr FontRow ButtonFont{.name = "Comic Sans MS", .sizePoints = 11.25f, .bold = true};
+constexpr FontRow SmallBold{.name = "MS Sans Serif", .sizePoints = 8.25f, .bold = true};
+constexpr FontRow NameFont{.name = "Tahoma", .sizePoints = 14.25f, .bold = true};
+constexpr FontRow UrlFont{.name = "MS Sans Serif", .sizePoints = 8.25f, .bold = true, .underline = true};
+constexpr FontRow BackFont{.name = "Comic Sans MS", .sizePoints = 14.25f, .bold = true, .underline = true};
+constexpr FontRow FromFont{.name = "MS Serif", .sizePoints = 24, .bold = true};
+constexpr FontRow OlmFont{.name = "Tahoma", .sizePoints = 21.75f, .bold = true};
+constexpr FontRow GameNameFont{.name = "Comic Sans MS", .sizePoints = 20.25f, .bold = true};
+constexpr FontRow ScoreFont{
     .name = "Times New Roman", .sizePoints = 26.25f, .bold = true, .charset = Charset::Western};
 
-const MouseBinding PicMenuMouse{&F::picMenu_MouseDown, &F::picMenu_MouseMove, &F::picMenu_MouseUp};
-const MouseBinding LblVerMouse{&F::lblVer_MouseDown, &F::lblVer_MouseMove, &F::lblVer_MouseUp};
-const MouseBinding Pic2Mouse{&F::pic2_MouseDown, &F::pic2_MouseMove, &F::pic2_MouseUp};
+constexpr MouseBinding PicMenuMouse{&F::picMenu_MouseDown, &F::picMenu_MouseMove, &F::picMenu_MouseUp};
+constexpr MouseBinding LblVerMouse{&F::lblVer_MouseDown, &F::lblVer_MouseMove, &F::lblVer_MouseUp};
+constexpr MouseBinding Pic2Mouse{&F::pic2_MouseDown, &F::pic2_MouseMove, &F::pic2_MouseUp};
 
-ImageRow cell(int index, float left, float top) {
+constexpr ImageRow cell(int index, float left, float top) {
     return {.control = ArrayMember<rt::Image>{&F::Img, index},
             .in = &F::pic2,
             .place = {left, top, 540, 540},
@@ -41,23 +40,23 @@ ImageRow cell(int index, float left, float top) {
             .indexedClick = &F::Img_Click};
 }
 
-ImageRow faceHolder(int index, float top, const char* picture) {
+constexpr ImageRow faceHolder(int index, float top, const char* picture) {
     return {.control = ArrayMember<rt::Image>{&F::imgG, index},
             .place = {3720, top, 480, 480},
             .state = State::Hidden,
             .picture = picture};
 }
 
-const FormRow FormDesign{"Kelvoru", 3690, 3720, "icon256.ico"};
+constexpr FormRow FormDesign{"Kelvoru", 3690, 3720, "icon256.ico"};
 
-const TimerRow TimerRows[] = {
+constexpr TimerRow TimerRows[] = {
     {&F::Timer1, 4000, TimerStart::Enabled, &F::Timer1_Timer},
     {&F::Timer4, 1, TimerStart::Disabled, &F::Timer4_Timer},
     {&F::Timer3, 1, TimerStart::Disabled, &F::Timer3_Timer},
     {&F::Timer2, 1000, TimerStart::Disabled, &F::Timer2_Timer},
 };
 
-const ControlRow ControlRows[] = {
+constexpr ControlRow ControlRows[] = {
     // The form.
     BoxRow{.control = &F::picMenu,
            .place = {0, 0, 3690, 255},

@@ -29,6 +29,18 @@ struct Place {
     float left = 0, top = 0, width = 0, height = 0;
 };
 
+// A label's font as constant data (rt::Font holds its name as a std::string, which would
+// make the whole table code that runs at start-up).
+struct FontRow {
+    const char* name = "MS Sans Serif";
+    float sizePoints = 8.25f;
+    bool bold = false;
+    bool underline = false;
+    rt::Charset charset = rt::Charset::Cyrillic;
+
+    rt::Font font() const { return {name, sizePoints, bold, underline, charset}; }
+};
+
 struct MouseBinding {
     Mouse down = nullptr, move = nullptr, up = nullptr;
 };
@@ -63,7 +75,7 @@ struct LabelRow {
     Place place;
     State state = State::Shown;
     const char* caption = "";
-    rt::Font font{};
+    FontRow font{};
     rt::Color color = rt::SystemColor::ButtonText;
     rt::Alignment align = rt::Alignment::Left;
     rt::Border border = rt::Border::None;

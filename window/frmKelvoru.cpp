@@ -108,7 +108,7 @@ void frmKelvoru::buildDesign() {
             container(row.in).add(l);
             place(l, row.place, row.state);
             l.Caption = row.caption;
-            l.Font = row.font;
+            l.Font = row.font.font();
             l.ForeColor = row.color;
             l.Alignment = row.align;
             l.BorderStyle = row.border;

@@ -1,45 +1,59 @@
-// What the benchmark prints: a table per browser of the minimal page beside Kelvoru,
-// the files each fetched, and Kelvoru in the two browsers side by side.
+// What the benchmark prints: a table per browser of the minimal page and the
+// hand-written same-screen page beside Kelvoru, the files each fetched, and Kelvoru in
+// the two browsers side by side.
 import { kib, ms, ratio, table } from './table.mjs';
 
-const versus = (label, minimal, game, format = String) =>
-  [label, format(minimal), format(game), ratio(game, minimal)];
+// A figure of the three pages, and Kelvoru's against the other two.
+const versus = (label, minimal, byHand, game, format = String) =>
+  [label, format(minimal), format(byHand), format(game), ratio(game, minimal), ratio(game, byHand)];
+const gameOnly = (label, value) => [label, '', '', value, '', ''];
 
-// `r`: { kind, version, runs, restS, flightS, start, rest, flight } of one browser.
+// `r`: { kind, version, runs, slowRuns, restS, flightS, start, slow, rest, flight } of
+// one browser.
 export function browserTable(r) {
-  const { kind, start, rest, flight, restS, flightS } = r;
+  const { kind, start, slow, slowGzip, rest, flight, restS, flightS } = r;
+  const of = (f) => [f('minimal'), f('sameScreen'), f('game')];
   const rows = [
-    versus('navigation → first drawing shown', start.minimal.shownMs, start.game.shownMs, ms),
-    versus('navigation → first contentful paint', start.minimal.paintedMs, start.game.paintedMs, ms),
-    versus('bytes transferred, as served', rest.minimal.transfer.bytes, rest.game.transfer.bytes, kib),
-    versus('bytes transferred, gzip -9', rest.minimal.transfer.gzipBytes, rest.game.transfer.gzipBytes, kib),
-    ['files fetched', rest.minimal.transfer.files.length, rest.game.transfer.files.length, ''],
-    versus(`all ${kind.name} processes' CPU in ${restS} s at rest (/proc, each thread's schedstat)`, rest.minimal.cpuMs, rest.game.cpuMs, ms),
-    versus(`the page's script woken in ${restS} s at rest`, rest.minimal.woken, rest.game.woken),
+    versus('navigation → first drawing shown', ...of((p) => start[p].shownMs), ms),
+    versus('navigation → first contentful paint', ...of((p) => start[p].paintedMs), ms),
+    versus('bytes asked for before the first drawing', ...of((p) => start[p].bytesBefore), kib),
+    versus(`${SlowLabel}: navigation → first drawing shown`, ...of((p) => slow[p].shownMs), ms),
+    versus(`${SlowLabel}: bytes asked for before the first drawing`, ...of((p) => slow[p].bytesBefore), kib),
+    versus(`${SlowLabel}, gzip as a web server sends it: navigation → first drawing shown`,
+           ...of((p) => slowGzip[p].shownMs), ms),
+    versus(`${SlowLabel}, gzip as a web server sends it: bytes sent before the first drawing`,
+           ...of((p) => slowGzip[p].bytesBefore), kib),
+    versus('bytes transferred, as served', ...of((p) => rest[p].transfer.bytes), kib),
+    versus('bytes transferred, gzip -9', ...of((p) => rest[p].transfer.gzipBytes), kib),
+    versus('files fetched', ...of((p) => rest[p].transfer.files.length)),
+    versus(`all ${kind.name} processes' CPU in ${restS} s at rest (/proc, each thread's schedstat)`,
+           ...of((p) => rest[p].cpuMs), ms),
+    versus(`the page's script woken in ${restS} s at rest`, ...of((p) => rest[p].woken)),
   ];
   if (rest.game.trace) {
-    const c = (which, name) => rest[which].trace.counts[name];
+    const c = (name) => of((p) => rest[p].trace.counts[name]);
     rows.push(
-      versus(`timers fired in the next ${restS} s at rest (DevTools trace)`, c('minimal', 'TimerFire'), c('game', 'TimerFire')),
+      versus(`timers fired in the next ${restS} s at rest (DevTools trace)`, ...c('TimerFire')),
       versus(`animation frames asked for in the next ${restS} s at rest (DevTools trace)`,
-             c('minimal', 'RequestAnimationFrame'), c('game', 'RequestAnimationFrame')),
+             ...c('RequestAnimationFrame')),
       versus(`renderer main-thread tasks in ${restS} s at rest (Performance.getMetrics)`,
-             rest.minimal.taskMs, rest.game.taskMs, ms),
+             ...of((p) => rest[p].taskMs), ms),
     );
   }
   const about = `About's flight, ${flightS} s:`;
   if (flight.taskMs !== undefined) {
-    rows.push([`${about} renderer main-thread tasks (Performance.getMetrics TaskDuration)`, '',
-               `${ms(flight.taskMs)} (${(flight.taskMs / flightS / 10).toFixed(1)} % of a core)`, '']);
-    rows.push([`${about} of which script`, '', ms(flight.scriptMs), '']);
+    rows.push(gameOnly(`${about} renderer main-thread tasks (Performance.getMetrics TaskDuration)`,
+                       `${ms(flight.taskMs)} (${(flight.taskMs / flightS / 10).toFixed(1)} % of a core)`));
+    rows.push(gameOnly(`${about} of which script`, ms(flight.scriptMs)));
   }
   rows.push(
-    [`${about} ${pageProcessLabel(kind)}'s CPU (/proc) ¹`, '',
-     `${ms(flight.pageProcess?.ms)} (${((flight.pageProcess?.ms ?? NaN) / flightS / 10).toFixed(1)} % of a core)`, ''],
-    [`${about} all ${kind.name} processes' CPU (/proc, each thread's schedstat)`, '', ms(flight.cpuMs), ''],
-    [`${about} the page's script woken`, '', flight.woken, ''],
+    gameOnly(`${about} ${pageProcessLabel(kind)}'s CPU (/proc) ¹`,
+             `${ms(flight.pageProcess?.ms)} (${((flight.pageProcess?.ms ?? NaN) / flightS / 10).toFixed(1)} % of a core)`),
+    gameOnly(`${about} all ${kind.name} processes' CPU (/proc, each thread's schedstat)`, ms(flight.cpuMs)),
+    gameOnly(`${about} the page's script woken`, flight.woken),
   );
-  return table(['Figure', 'minimal canvas page', 'Kelvoru', 'ratio'], rows) + '\n\n' + PageProcessNote;
+  return table(['Figure', 'minimal canvas page', 'same screen by hand', 'Kelvoru', 'Kelvoru / minimal',
+                'Kelvoru / by hand'], rows) + '\n\n' + PageProcessNote;
 }
 
 const PageProcessNote =
@@ -68,9 +82,12 @@ export function filesFetched(r) {
     `Files fetched in ${r.kind.name}, from the navigation to the end of ${r.restS} s at rest ` +
     `(as served, and as gzip -9 would send them; ms from the navigation's start):`,
     fileLines('minimal canvas page', r.rest.minimal.transfer, r.rest.minimal.firstShownMs),
+    fileLines('same screen by hand', r.rest.sameScreen.transfer, r.rest.sameScreen.firstShownMs),
     fileLines('Kelvoru', r.rest.game.transfer, r.rest.game.firstShownMs),
   ].join('\n');
 }
+
+export const SlowLabel = '50 KiB/s, 300 ms latency';
 
 export function traceNote(r) {
   if (!r.rest.game.trace) return '';
@@ -79,6 +96,7 @@ export function traceNote(r) {
     `; ms between the timers fired: [${t.gapsMs.join(', ')}]`;
   return [`DevTools timeline traces of the ${r.restS} s at rest after the measured ones:`,
           line('minimal canvas page', r.rest.minimal.trace),
+          line('same screen by hand', r.rest.sameScreen.trace),
           line('Kelvoru', r.rest.game.trace)].join('\n');
 }
 
@@ -87,6 +105,8 @@ export function browsersTable(results) {
   const pick = (f) => results.map(f);
   const rows = [
     ['navigation → first drawing shown', ...pick((r) => ms(r.start.game.shownMs))],
+    [`${SlowLabel}: navigation → first drawing shown`, ...pick((r) => ms(r.slow.game.shownMs))],
+    [`${SlowLabel}, gzip: navigation → first drawing shown`, ...pick((r) => ms(r.slowGzip.game.shownMs))],
     ['bytes transferred, gzip -9', ...pick((r) => kib(r.rest.game.transfer.gzipBytes))],
     ['files fetched', ...pick((r) => r.rest.game.transfer.files.length)],
     [`all the browser's processes' CPU in ${results[0].restS} s at rest (/proc, each thread's schedstat)`, ...pick((r) => ms(r.rest.game.cpuMs))],

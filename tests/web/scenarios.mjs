@@ -36,12 +36,14 @@ const SCENARIOS = {
   font_damaged: ['failures', 'fontFailure', 'damaged'],
   font_missing: ['failures', 'fontFailure', 'missing'],
   loading_sign: ['loading', 'loadingSign'],
+  loading_count: ['loading', 'loadingCount'],
   accessibility: ['accessibility', 'accessibility'],
   installable: ['installable', 'installable'],
   offline: ['offline', 'offline'],
   framed_elsewhere: ['serving', 'framedElsewhere'],
   site_update: ['offline', 'siteUpdate'],
   painter_scenes: ['painter_scenes', 'painterScenes'],
+  same_screen_page: ['same_screen', 'sameScreen'],
 };
 
 function usage(message) {

@@ -7,6 +7,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 export const SITE_PATH = '/games/kelvoru/';
 
@@ -27,6 +28,9 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.txt': 'text/plain; charset=utf-8',
 };
+
+const COMPRESSED = new Set(['.html', '.js', '.mjs', '.json', '.webmanifest', '.wasm', '.ico', '.bmp',
+                            '.svg', '.txt']);
 
 // A link of `bytesPerSecond`, shared by every response, each of which starts
 // `latencyMs` after its request.
@@ -61,8 +65,12 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, m
 // The answer's `requests` is the log: {path, name, status, startedMs, finishedMs, at,
 // file, bytes}: the path asked for, the file's name in the site, ms on the page's clock
 // of this process and (`at`) since the epoch, the file served and its bytes.
+//
+// With `gzip`, files of the kinds a web server compresses (not fonts or pictures, which
+// are compressed already) go as gzip to a browser that accepts it; `bytes` is then what
+// was sent.
 export async function serveSite(folder, { statuses = {}, damaged = {}, dropped = [], pages = {},
-                                          headers: replaced = {}, slow = null } = {}) {
+                                          headers: replaced = {}, slow = null, gzip = false } = {}) {
   folder = path.resolve(folder);
   const requests = [];
   const link = slow && new SlowLink(slow);
@@ -102,7 +110,14 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, dropped =
       answer(statuses[name], { 'Content-Type': 'text/plain' }, Buffer.from(`status ${statuses[name]}\n`));
       return;
     }
-    const body = damaged[name] ?? fs.readFileSync(file);
+    let body = damaged[name] ?? fs.readFileSync(file);
+    const type = served.types[path.extname(file).slice(1)] ?? TYPES[path.extname(file)] ??
+                 'application/octet-stream';
+    const headers = { 'Content-Type': type };
+    if (gzip && COMPRESSED.has(path.extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      body = zlib.gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = 'gzip';
+    }
     entry.name = name;
     entry.file = file;
     // A validator, as a static server gives one, so that a browser asks again cheaply.
@@ -112,9 +127,9 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, dropped =
       return;
     }
     entry.bytes = body.length;
-    const type = served.types[path.extname(file).slice(1)] ?? TYPES[path.extname(file)] ??
-                 'application/octet-stream';
-    answer(200, { 'Content-Type': type, 'Content-Length': body.length, ETag: tag }, body);
+    headers['Content-Length'] = body.length;
+    headers.ETag = tag;
+    answer(200, headers, body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {

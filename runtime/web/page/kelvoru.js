@@ -126,23 +126,44 @@
     say(`Игру не удалось загрузить: ${error.message}.`, false, error.detail);
   }
 
-  // The files of the first drawing, their sizes as the markup gives them, and which of
-  // them have arrived. A file is counted when it has arrived whole: the module streams
-  // into the compiler as it arrives, which only the browser's own reading of it does
-  // at full speed.
+  // The files of the first drawing, their sizes as the markup gives them, which of them
+  // have arrived, and how much of the module so far. The other files are counted when
+  // they have arrived whole (the browser's own font loading reports nothing sooner).
   const expected = new Map();
   for (const link of document.querySelectorAll('link[rel=preload][data-bytes]')) {
     expected.set(link.getAttribute('href'), Number(link.dataset.bytes));
   }
   const arrived = new Set();
+  const arriving = new Map();  // file -> its bytes so far, while it streams in
   const kib = (bytes) => Math.ceil(bytes / 1024);
   const totalBytes = [...expected.values()].reduce((a, b) => a + b, 0);
 
   function counted(file) {
     if (file !== null && !expected.has(file)) return;
     if (file !== null) arrived.add(file);
-    const bytes = [...arrived].reduce((sum, f) => sum + expected.get(f), 0);
+    let bytes = 0;
+    for (const [f, size] of expected) bytes += arrived.has(f) ? size : Math.min(arriving.get(f) || 0, size);
     if (loading.isConnected) loadingProgress.textContent = ` (${kib(bytes)} из ${kib(totalBytes)} КБ)`;
+  }
+
+  // A file's bytes counted as they arrive, from a copy of its response: the browser
+  // copies the stream itself, so the module still streams into the compiler as it
+  // comes, untouched by the page's script. Shown at most ten times a second.
+  const CountEveryMs = 100;
+  async function countArriving(file, copy) {
+    const reader = copy.body.getReader();
+    let bytes = 0, shownAtMs = -Infinity;
+    while (loading.isConnected && !arrived.has(file)) {
+      const { done, value } = await reader.read();
+      if (done) return;
+      bytes += value.byteLength;
+      arriving.set(file, bytes);
+      if (performance.now() - shownAtMs >= CountEveryMs) {
+        shownAtMs = performance.now();
+        counted(null);
+      }
+    }
+    reader.cancel().catch(() => {});
   }
 
   async function fetchOk(file) {
@@ -175,6 +196,7 @@
   async function compileModule() {
     const file = 'kelvoru.wasm';
     let response = await fetchOk(file);
+    if (response.body) countArriving(file, response.clone()).catch(() => {});
     // Streaming needs the module's own type, which not every server gives it.
     if (response.headers.get('Content-Type') !== 'application/wasm') {
       response = new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
@@ -287,7 +309,7 @@
       family: f.family, cssFamily: f.cssFamily, bold: f.bold, upem: f.upem,
       ascender: f.ascender, descender: f.descender,
       underlinePosition: f.underlinePosition, underlineThickness: f.underlineThickness,
-      chars: new Set(f.chars), sizes: new Map(),
+      chars: new Set(Array.from(f.chars, (c) => c.codePointAt(0))), sizes: new Map(),
       file: `fonts/${f.file}`, ready: false, loading: null,
     }));
   }
@@ -605,6 +627,16 @@
       icon = null;
     }
 
+    // The web app manifest named once the window shows: Chromium fetches it and its
+    // icon at once, which on a slow link would share it with the first drawing's files.
+    function nameManifest() {
+      if (document.querySelector('link[rel=manifest]')) return;
+      const link = document.createElement('link');
+      link.rel = 'manifest';
+      link.href = 'manifest.webmanifest';
+      document.head.appendChild(link);
+    }
+
     function reveal() {
       wantShown = false;
       canvas.hidden = false;
@@ -614,6 +646,7 @@
         shownOnce = true;
         page.firstShownMs = performance.now();
         setTimeout(showIcon, 0);
+        nameManifest();
         keepForOffline();
       }
     }

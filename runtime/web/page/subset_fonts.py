@@ -96,7 +96,8 @@ def main():
             "descender": font["hhea"].descent,
             "underlinePosition": font["post"].underlinePosition,
             "underlineThickness": font["post"].underlineThickness,
-            "chars": covered,
+            # The characters themselves, a third of the bytes of their numbers.
+            "chars": "".join(map(chr, covered)),
             "from": os.path.basename(path),
             "licence": licence_name,
         })

@@ -69,3 +69,35 @@ export const loadingSign = async (options) => {
     if (!await signGone(game)) fail('#loading still shows with the window, at full speed');
   });
 };
+
+// On the slow link the loading line's count of arrived bytes never stands still for a
+// second, from its first count until the window shows, and ends at the whole.
+const COUNT_STILL_AT_MOST_MS = 1000;
+
+export const loadingCount = (options) => openGame(
+  { ...options, navigate: false, server: { slow: SLOW_LINK } }, async (game) => {
+    // Each text the count shows, with the page's clock when it first showed it.
+    await game.page.evaluateOnNewDocument(() => {
+      const seen = window.kelvoruCounts = [];
+      new MutationObserver(() => {
+        const count = document.getElementById('loading-progress');
+        const text = count && count.isConnected ? count.textContent : null;
+        if (text && (!seen.length || seen.at(-1).text !== text)) seen.push({ atMs: performance.now(), text });
+      }).observe(document, { childList: true, subtree: true, characterData: true });
+    });
+    await game.page.goto(game.server.url, { waitUntil: 'load', timeout: 60_000 });
+    await game.waitForState('shown', 60);
+    const [counts, shownMs] = await game.js('[window.kelvoruCounts, kelvoruPage.firstShownMs]');
+    note(`counts: ${counts.map((c) => `${Math.round(c.atMs)} ms ${c.text}`).join(', ')}; ` +
+         `the window showed at ${Math.round(shownMs)} ms`);
+    if (counts.length < 2) fail(`the count showed ${JSON.stringify(counts)} only`);
+    const times = [...counts.map((c) => c.atMs), shownMs];
+    for (let i = 1; i < times.length; ++i) {
+      if (times[i] - times[i - 1] > COUNT_STILL_AT_MOST_MS) {
+        fail(`the count stood at ${JSON.stringify(counts[i - 1].text)} from ` +
+             `${Math.round(times[i - 1])} ms to ${Math.round(times[i])} ms`);
+      }
+    }
+    const [, got, total] = counts.at(-1).text.match(/\((\d+) из (\d+) КБ\)/) ?? [];
+    if (!got || got !== total) fail(`the count ended at ${JSON.stringify(counts.at(-1).text)}`);
+  });
