@@ -218,7 +218,7 @@ TEST_F(MidendTest, EveryMinimiseAndRestoreRoundIsLikeTheFirst) {
     double scale = 1;
     // A change of the desktop's scale, between 1 and 2: a new size each time.
     const auto rescaled = [&] {
-        return midend.arrange({scale = 3 - scale, screen, std::nullopt}).window;
+        return midend.arrange({scale = 3 - scale, 1, screen, std::nullopt}).window;
     };
     const auto whole = [&] {
         return std::vector<PixelRect>{{0, 0, midend.windowRect().w, midend.windowRect().h}};
