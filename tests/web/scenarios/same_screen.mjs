@@ -8,7 +8,11 @@ import { sameScreenSite } from '../../../bench/web/same_screen_site.mjs';
 export async function sameScreen(options) {
   const site = sameScreenSite(options.site ?? process.env.KELVORU_SITE);
   try {
-    await openGame({ ...options, site }, (game) => matchesReference(game));
+    // Not the game's site: its own inline script and styles, which the site's policy,
+    // naming the game's by their hashes, would refuse.
+    const policy = "default-src 'self' 'unsafe-inline' blob: data:";
+    await openGame({ ...options, site, server: { headers: { 'Content-Security-Policy': policy } } },
+                   (game) => matchesReference(game));
   } finally {
     fs.rmSync(site, { recursive: true, force: true });
   }
