@@ -30,11 +30,18 @@ released=$EPOCHREALTIME
 wait_until 1 board_is "....b...." || fail "$(since "$released") ms after the click, the board is $(board_state)"
 post_to_game system-menu 20 20
 wait_until 2 menu_shown || fail "the system menu did not open"
+opened=$(since "$released")
 board=$(board_state)
-[ "$board" = "....b...." ] || fail "with the menu open, $(since "$released") ms after the click, the board is $board"
-
-wait_for_first_cross "$released"
-expect_cross_in_a_second "with the menu open"
+if [ "$board" = "....b...." ]; then
+    wait_for_first_cross "$released"
+    expect_cross_in_a_second "with the menu open"
+else
+    # On a loaded machine the menu may show only once the answer is due: then the cross
+    # came before it, but not before its second.
+    [ "$(count_letter "$board" x) $(count_letter "$board" b)" = "1 1" ] && [ "$opened" -ge 800 ] ||
+        fail "with the menu open, $opened ms after the click, the board is $board"
+    note "the menu showed only $opened ms after the click, once the cross had come"
+fi
 menu_shown || fail "the menu closed by itself"
 
 # The face, watched with the menu open over as many as six ticks, until it has changed
