@@ -3,7 +3,8 @@
 DLLs it calls and no others, with one 32 x 32 256-colour icon, the version block, and one
 application manifest that asks for per-monitor DPI awareness and names Windows 10 and 11,
 and for nothing else;
-hardened (ASLR with high-entropy VA, DEP, the stack protector) and with no link time
+hardened (ASLR with high-entropy VA, DEP, the stack protector with a guard seeded
+without CryptoAPI) and with no link time
 in its header, so that two builds of the same sources give the same bytes.
 
     check_executable.py Kelvoru.exe
@@ -20,7 +21,7 @@ import pefile
 IMPORTED_DLLS = {
     "kernel32.dll": "the process, memory, files",
     "msvcrt.dll": "the C runtime",
-    "advapi32.dll": "the stack protector's random guard (CryptGenRandom)",
+    "advapi32.dll": "the stack protector's random guard (RtlGenRandom: SystemFunction036)",
     "user32.dll": "the window, its messages, DrawEdge, DrawTextW, MessageBoxW",
     "gdi32.dll": "drawing into the window's bitmap, GdiAlphaBlend",
     "gdiplus.dll": "decoding and scaling the pictures",
@@ -126,9 +127,9 @@ def main(path):
     check(any(s.Name.rstrip(b"\0") == b".reloc" for s in pe.sections), "no .reloc section")
     check(pe.FILE_HEADER.TimeDateStamp == 0,
           f"the header's time stamp is {pe.FILE_HEADER.TimeDateStamp}, not 0")
-    # The stack protector's handler, linked in from libssp, reports by this message.
+    # The stack protector's handler, the program's own, reports by this message.
     with open(path, "rb") as f:
-        check(b"*** stack smashing detected ***" in f.read(), "no stack protector (libssp)")
+        check(b"*** stack smashing detected ***" in f.read(), "no stack protector's handler")
     print(f"DllCharacteristics 0x{characteristics:04x}, time stamp {pe.FILE_HEADER.TimeDateStamp}")
 
     imports = sorted(e.dll.decode().lower() for e in pe.DIRECTORY_ENTRY_IMPORT)
@@ -137,6 +138,14 @@ def main(path):
     check(not unexpected, f"imports DLLs it should not: {unexpected}")
     missing = [d for d in IMPORTED_DLLS if d not in imports]
     check(not missing, f"does not import {missing}: the expected list is out of date")
+    # CryptoAPI loads its providers (bcrypt, crypt32, rsaenh) at the first call: libssp's
+    # guard, seeded through it, made every start pay for them.
+    functions = {e.dll.decode().lower(): [i.name.decode() for i in e.imports if i.name]
+                 for e in pe.DIRECTORY_ENTRY_IMPORT}
+    print("advapi32.dll:", " ".join(functions.get("advapi32.dll", [])))
+    crypto = [f"{dll}!{name}" for dll, names in functions.items() for name in names
+              if name.startswith("Crypt")]
+    check(not crypto, f"imports CryptoAPI: {crypto}")
 
     groups = list(resources_of(pe, pefile.RESOURCE_TYPE["RT_GROUP_ICON"]))
     check(len(groups) == 1, f"{len(groups)} icon groups, not one")
