@@ -17,16 +17,15 @@ import pefile
 
 # Exactly the DLLs the executable imports, each the system's and each for calls no DLL
 # already in this list has: nothing of the compiler's runtime, and no DLL loaded for one
-# call another exports too (msimg32's AlphaBlend is gdi32's GdiAlphaBlend).
+# call another exports too (msimg32's AlphaBlend is gdi32's GdiAlphaBlend). No codec:
+# the game's pictures are built in decoded, and GDI+ is loaded by name for any other.
 IMPORTED_DLLS = {
     "kernel32.dll": "the process, memory, files",
     "msvcrt.dll": "the C runtime",
     "advapi32.dll": "the stack protector's random guard (RtlGenRandom: SystemFunction036)",
     "user32.dll": "the window, its messages, DrawEdge, DrawTextW, MessageBoxW",
     "gdi32.dll": "drawing into the window's bitmap, GdiAlphaBlend",
-    "gdiplus.dll": "decoding and scaling the pictures",
-    "shlwapi.dll": "a stream over an embedded picture's bytes (SHCreateMemStream)",
-    "ole32.dll": "COM for the shell's openers",
+    "ole32.dll": "COM for the shell's openers, a stream over a picture's bytes",
     "shell32.dll": "opening an address (ShellExecuteExW)",
 }
 VERSION_STRINGS = {
