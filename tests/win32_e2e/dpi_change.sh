@@ -10,7 +10,6 @@ source "$(dirname "$0")/../e2e/board_lib.sh"
 source "$(dirname "$0")/dpi_lib.sh"
 source "$(dirname "$0")/poster_lib.sh"
 
-use_private_prefix
 start_xvfb
 
 # What a window started on a 192-dpi screen shows.

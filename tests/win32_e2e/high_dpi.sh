@@ -19,7 +19,6 @@ case $dpi in
 esac
 SCALE=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
 
-use_private_prefix
 set_log_pixels "$dpi"
 start_xvfb
 start_game

@@ -7,7 +7,6 @@ source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/board_lib.sh"
 
 start_xvfb
-use_private_prefix
 for colour in 'WindowText=200 0 0' 'ButtonText=0 0 200'; do
     DISPLAY="" wine reg add 'HKCU\Control Panel\Colors' /v "${colour%%=*}" /t REG_SZ /d "${colour#*=}" /f \
         >>"$E2E_TMP/reg.log" 2>&1 || fail "cannot set ${colour%%=*}: $(cat "$E2E_TMP/reg.log")"

@@ -6,6 +6,13 @@
 
 need_tools wine wineserver
 [ -d "${WINEPREFIX:-}" ] || fail "WINEPREFIX does not name the tests' Wine prefix"
+# Each scenario plays in a copy of the suite's prefix, whose wineserver is its own (a
+# server is found by its prefix's inode), ended with the scenario: scenarios side by side,
+# and the tests that run in the suite's prefix, neither end another's server nor see its
+# desktop or its settings (the screen's DPI, the system colours). The copy goes with
+# E2E_TMP.
+cp -a "$WINEPREFIX" "$E2E_TMP/prefix" || fail "cannot copy the Wine prefix $WINEPREFIX"
+export WINEPREFIX=$E2E_TMP/prefix
 
 # The prefix's processes (wineserver, explorer) are ours; lib.sh's clean-up ends them
 # first, while the scenario's X server is still there.
@@ -15,7 +22,7 @@ e2e_stop_host() { wineserver -k 2>/dev/null; }
 # Windows process itself: wine execs into it) and GAME_WINDOW.
 start_game() {
     [ -f "${KELVORU_BIN:-}" ] || fail "KELVORU_BIN does not name Kelvoru.exe"
-    # A server left from another scenario would still speak to that scenario's display.
+    # A server left from a setting written without a display would speak to none.
     wineserver -k 2>/dev/null || true
     wineserver -w
     wine "$KELVORU_BIN" >"$E2E_TMP/game.log" 2>&1 &
@@ -43,17 +50,6 @@ wait_for_exit() {
 # form, with "/" for an empty path (https://host becomes https://host/).
 opened_form_of() {
     if [[ $1 =~ ^[a-z]+://[^/]+$ ]]; then printf '%s/' "$1"; else printf '%s' "$1"; fi
-}
-
-# use_private_prefix: this scenario's own copy of the suite's prefix, for settings no
-# other scenario may see (the screen's DPI). Its wineserver is its own (the server is
-# found by the prefix's inode), ended with the scenario; the copy goes with E2E_TMP.
-use_private_prefix() {
-    # The suite's server writes the registry out when it ends: copy a prefix at rest.
-    wineserver -k 2>/dev/null || true
-    wineserver -w
-    cp -a "$WINEPREFIX" "$E2E_TMP/prefix"
-    export WINEPREFIX=$E2E_TMP/prefix
 }
 
 # set_log_pixels DPI: the DPI of the prefix's screen, for the programs started from now
