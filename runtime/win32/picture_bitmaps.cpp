@@ -15,27 +15,27 @@ namespace {
 const assets::PictureBitmap* builtIn(const rt::Picture& picture) {
     const auto bytes = picture.bytes();
     const auto files = assets::allPictures();
-    const auto bitmaps = assets::allPictureBitmaps();
-    for (std::size_t i = 0; i < files.size() && i < bitmaps.size(); ++i) {
-        const assets::EmbeddedFile& file = files[i];
-        if (picture.name() == file.name && bytes.size() == file.size &&
-            std::equal(bytes.begin(), bytes.end(), file.data)) {
-            return &bitmaps[i];
-        }
+    const bool isOne = std::ranges::any_of(files, [&](const assets::EmbeddedFile& file) {
+        return picture.name() == file.name && bytes.size() == file.size &&
+               (bytes.data() == file.data || std::equal(bytes.begin(), bytes.end(), file.data));
+    });
+    if (!isOne) return nullptr;
+    for (const assets::PictureBitmap& bitmap : assets::allPictureBitmaps()) {
+        if (picture.name() == bitmap.name) return &bitmap;
     }
     return nullptr;
 }
 
-// `from` stretched over the whole of `to` by GDI in `mode`.
-bool stretch(const DecodedPicture& from, DecodedPicture& to, int mode) {
+// `from` stretched over the whole of `to` by GDI's halftone mode.
+bool halftone(const DecodedPicture& from, DecodedPicture& to) {
     HDC source = CreateCompatibleDC(nullptr);
     HDC canvas = CreateCompatibleDC(nullptr);
     HGDIOBJ previousSource = SelectObject(source, from.bitmap());
     HGDIOBJ previousCanvas = SelectObject(canvas, to.bitmap());
-    SetStretchBltMode(canvas, mode);
+    SetStretchBltMode(canvas, HALFTONE);
     SetBrushOrgEx(canvas, 0, 0, nullptr);
-    const BOOL drawn = StretchBlt(canvas, 0, 0, to.width(), to.height(), source, 0, 0,
-                                  from.width(), from.height(), SRCCOPY);
+    const BOOL drawn = StretchBlt(canvas, 0, 0, to.width(), to.height(), source, 0, 0, from.width(),
+                                  from.height(), SRCCOPY);
     GdiFlush();
     SelectObject(canvas, previousCanvas);
     SelectObject(source, previousSource);
@@ -95,8 +95,7 @@ std::unique_ptr<DecodedPicture> scaledPicture(const DecodedPicture& picture, int
     auto stretchedAlphas = blankPicture(width, height);
     if (!alphas || !stretchedAlphas) return nullptr;
     for (int i = 0; i < w * h; ++i) alphas->bits()[i] = (picture.bits()[i] >> 24) * 0x010101u;
-    if (!stretch(picture, *target, HALFTONE) || !stretch(*alphas, *stretchedAlphas, HALFTONE))
-        return nullptr;
+    if (!halftone(picture, *target) || !halftone(*alphas, *stretchedAlphas)) return nullptr;
     for (int i = 0; i < width * height; ++i) {
         const std::uint32_t a = stretchedAlphas->bits()[i] & 0xFF;
         std::uint32_t& p = target->bits()[i];

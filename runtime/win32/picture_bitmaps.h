@@ -47,7 +47,7 @@ std::unique_ptr<DecodedPicture> pictureBitmap(const rt::Picture& picture,
 // A copy at another size. Nearest: each pixel taken from the source pixel under its
 // top-left corner, so an icon's transparent pixels stay fully transparent. Smooth:
 // GDI's halftone stretching, its alpha interpolated too.
-std::unique_ptr<DecodedPicture> scaledPicture(const DecodedPicture& picture, int width,
-                                              int height, bool smooth = false);
+std::unique_ptr<DecodedPicture> scaledPicture(const DecodedPicture& picture, int width, int height,
+                                              bool smooth = false);
 
 }  // namespace rt::win32

@@ -61,8 +61,7 @@ const DecodedPicture* PictureCache::scaled(const rt::Picture& picture,
         if (sizes.drawn == sizes.fitted) {
             drawn = std::move(fitted);
         } else if (fitted || sizes.fitted == own) {
-            drawn =
-                scaledPicture(fitted ? *fitted : natural, sizes.drawn.w, sizes.drawn.h, smooth);
+            drawn = scaledPicture(fitted ? *fitted : natural, sizes.drawn.w, sizes.drawn.h, smooth);
         }
         found = e->sizes.emplace(key, std::move(drawn)).first;
     }

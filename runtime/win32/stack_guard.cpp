@@ -4,8 +4,11 @@
 // the stack protector: the seeding function must not check a guard it changes.
 #include "runtime/win32/stack_guard.h"
 
+// windows.h first: ntsecapi.h builds on it.
+// clang-format off
 #include <windows.h>
 #include <ntsecapi.h>
+// clang-format on
 
 extern "C" {
 

@@ -1,9 +1,12 @@
-// GDI+ loaded by name at its first use, not imported: an import would load it, and
-// WIC behind it, at every start.
+// GDI+ (and ole32, for a stream over the bytes) loaded at the first use, not imported:
+// an import would load it, and WIC behind it, at every start.
 #include "runtime/win32/system_codec.h"
 
+// windows.h first: the other system headers build on it.
+// clang-format off
 #include <windows.h>
 #include <objidl.h>
+// clang-format on
 // GDI+'s headers use min and max as the SDK defines them.
 #include <algorithm>
 namespace Gdiplus {
@@ -15,13 +18,15 @@ using std::min;
 #include <cstring>
 #include <vector>
 
+#include "runtime/win32/system_library.h"
+
 namespace rt::win32 {
 namespace {
 
 using namespace Gdiplus;
 namespace flat = Gdiplus::DllExports;
 
-// GDI+'s functions this file calls, from the DLL loaded once; started for as long as
+// The functions this file calls, from the DLLs loaded once; GDI+ started for as long as
 // the process runs (it may not be shut down from a static destructor).
 struct GdiPlus {
     decltype(&GdiplusStartup) startup = nullptr;
@@ -35,17 +40,18 @@ struct GdiPlus {
     decltype(&flat::GdipBitmapLockBits) lockBits = nullptr;
     decltype(&flat::GdipBitmapUnlockBits) unlockBits = nullptr;
     decltype(&flat::GdipDisposeImage) dispose = nullptr;
+
+    decltype(&CreateStreamOnHGlobal) stream = nullptr;  // ole32's
     bool started = false;
 
     GdiPlus() {
-        HMODULE dll = LoadLibraryW(L"gdiplus.dll");
-        if (!dll) return;
-        const auto load = [dll](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                reinterpret_cast<void*>(GetProcAddress(dll, name)));
+        const auto load = [](auto& function, const char* name,
+                             const wchar_t* dll = L"gdiplus.dll") {
+            function = systemFunction<std::remove_reference_t<decltype(function)>>(dll, name);
             return function != nullptr;
         };
         const bool loaded =
+            load(stream, "CreateStreamOnHGlobal", L"ole32.dll") &&
             load(startup, "GdiplusStartup") &&
             load(createFromStream, "GdipCreateBitmapFromStream") &&
             load(width, "GdipGetImageWidth") && load(height, "GdipGetImageHeight") &&
@@ -71,8 +77,7 @@ struct GdiPlus {
         UINT best = 0, bestWidth = 0;
         for (UINT i = 0; i < frames; ++i) {
             UINT w = 0;
-            if (selectFrame(bitmap, &ids[0], i) == Ok && width(bitmap, &w) == Ok &&
-                w > bestWidth) {
+            if (selectFrame(bitmap, &ids[0], i) == Ok && width(bitmap, &w) == Ok && w > bestWidth) {
                 best = i;
                 bestWidth = w;
             }
@@ -91,14 +96,15 @@ struct StreamRelease {
 };
 
 // A stream over a copy of the bytes, freed with the stream.
-std::unique_ptr<IStream, StreamRelease> streamOf(std::span<const unsigned char> bytes) {
+std::unique_ptr<IStream, StreamRelease> streamOf(const GdiPlus& gdi,
+                                                 std::span<const unsigned char> bytes) {
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (!memory) return nullptr;
     void* at = GlobalLock(memory);
     if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
     GlobalUnlock(memory);
     IStream* stream = nullptr;
-    if (CreateStreamOnHGlobal(memory, TRUE, &stream) != S_OK) {
+    if (gdi.stream(memory, TRUE, &stream) != S_OK) {
         GlobalFree(memory);
         return nullptr;
     }
@@ -118,7 +124,7 @@ std::unique_ptr<DecodedPicture> decodeWithSystemCodec(std::span<const unsigned c
         if (error) *error = "GDI+ did not start (gdiplus.dll)";
         return nullptr;
     }
-    auto stream = streamOf(bytes);
+    auto stream = streamOf(gdi, bytes);
     if (!stream) {
         fail(error, "no memory for the picture's stream", OutOfMemory);
         return nullptr;

@@ -18,16 +18,17 @@ import pefile
 # Exactly the DLLs the executable imports, each the system's and each for calls no DLL
 # already in this list has: nothing of the compiler's runtime, and no DLL loaded for one
 # call another exports too (msimg32's AlphaBlend is gdi32's GdiAlphaBlend). No codec:
-# the game's pictures are built in decoded, and GDI+ is loaded by name for any other.
+# the game's pictures are built in decoded.
 IMPORTED_DLLS = {
     "kernel32.dll": "the process, memory, files",
     "msvcrt.dll": "the C runtime",
     "advapi32.dll": "the stack protector's random guard (RtlGenRandom: SystemFunction036)",
     "user32.dll": "the window, its messages, DrawEdge, DrawTextW, MessageBoxW",
     "gdi32.dll": "drawing into the window's bitmap, GdiAlphaBlend",
-    "ole32.dll": "COM for the shell's openers, a stream over a picture's bytes",
-    "shell32.dll": "opening an address (ShellExecuteExW)",
 }
+# Loaded by name at their first use, never at the start: imported, each would be loaded
+# (and what it imports) by every start.
+LOADED_WHEN_USED = ("gdiplus.dll", "ole32.dll", "shell32.dll", "shlwapi.dll")
 VERSION_STRINGS = {
     "CompanyName": "OLM SOFTWARE",
     "ProductName": "Kelvoru",
@@ -135,6 +136,8 @@ def main(path):
     print("imports:", " ".join(imports))
     unexpected = [d for d in imports if d not in IMPORTED_DLLS]
     check(not unexpected, f"imports DLLs it should not: {unexpected}")
+    lazy = [d for d in imports if d in LOADED_WHEN_USED]
+    check(not lazy, f"imports {lazy}, which only some runs use")
     missing = [d for d in IMPORTED_DLLS if d not in imports]
     check(not missing, f"does not import {missing}: the expected list is out of date")
     # CryptoAPI loads its providers (bcrypt, crypt32, rsaenh) at the first call: libssp's

@@ -89,7 +89,8 @@ TEST(PictureBitmaps, APictureNotBuiltInIsDecodedByTheSystem) {
         auto decoded = rt::win32::pictureBitmap(p, &why);
         ASSERT_TRUE(decoded) << why;
         EXPECT_EQ(decoded->width(), 32);
-        EXPECT_EQ(decoded->pixel(11, 12), rt::win32::pictureBitmap(builtIn("face1.ico"))->pixel(11, 12));
+        EXPECT_EQ(decoded->pixel(11, 12),
+                  rt::win32::pictureBitmap(builtIn("face1.ico"))->pixel(11, 12));
     }
     const unsigned char junk[] = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
     std::string why;
@@ -132,9 +133,9 @@ TEST(PictureBitmaps, NearestTakesThePixelUnderEachTopLeftCorner) {
         int width, height;
         std::vector<std::uint32_t> taken;  // source pixel numbers, row by row
     } cases[] = {
-        {2, 1, {0, 2}},                                // halved: the first of each pair
+        {2, 1, {0, 2}},                                  // halved: the first of each pair
         {4, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},  // its own size
-        {8, 1, {0, 0, 1, 1, 2, 2, 3, 3}},              // doubled: each pixel twice
+        {8, 1, {0, 0, 1, 1, 2, 2, 3, 3}},                // doubled: each pixel twice
         {3, 2, {0, 1, 2, 4, 5, 6}},
     };
     for (const Case& c : cases) {

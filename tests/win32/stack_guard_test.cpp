@@ -2,9 +2,8 @@
 // an overwritten frame ends the process at once, as Windows reports a stack overrun.
 #include "runtime/win32/stack_guard.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstddef>
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Kelvoru.exe under Wine loads no picture codec and no CryptoAPI provider up to its first
-# drawing: its pictures are built in decoded, and its stack guard is seeded from
-# RtlGenRandom. Read from Wine's trace of the DLLs the game's process loads.
+# Kelvoru.exe under Wine loads no picture codec, no CryptoAPI provider and no shell up to
+# its first drawing: its pictures are built in decoded, its stack guard is seeded from
+# RtlGenRandom, and the shell is loaded when an address is first opened. Read from Wine's
+# trace of the DLLs the game's process loads.
 source "$(dirname "$0")/../e2e/lib.sh"
 
 export WINEDEBUG=+pid,+loaddll
@@ -16,7 +17,7 @@ process=$(sed -n 's/^\([0-9a-f]*\):[0-9a-f]*:trace:loaddll:.*Loaded L".*\\Kelvor
 loaded=$(sed -n "s/^$process:.*trace:loaddll:.*Loaded L\"\\(.*\\)\".*/\\1/p" "$log" |
     sed 's/.*\\//' | tr '[:upper:]' '[:lower:]' | sort -u)
 note "the game's process loaded: $(tr '\n' ' ' <<<"$loaded")"
-for dll in gdiplus.dll windowscodecs.dll bcrypt.dll crypt32.dll rsaenh.dll; do
+for dll in gdiplus.dll windowscodecs.dll bcrypt.dll crypt32.dll rsaenh.dll shell32.dll; do
     ! grep -qx "$dll" <<<"$loaded" || fail "the game loaded $dll before its first drawing"
 done
 

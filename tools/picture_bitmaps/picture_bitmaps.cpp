@@ -82,7 +82,6 @@ int main(int argc, char** argv) {
         << "\n}  // namespace\n\n"
            "std::span<const PictureBitmap> allPictureBitmaps() {\n"
            "    static const PictureBitmap table[] = {\n"
-        << table.str()
-        << "    };\n    return table;\n}\n\n}  // namespace assets\n";
+        << table.str() << "    };\n    return table;\n}\n\n}  // namespace assets\n";
     return out.good() ? 0 : 1;
 }
