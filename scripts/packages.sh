@@ -50,9 +50,10 @@ WEB_BENCH_PACKAGES=(wabt)
 # this machine needs nothing more.
 RELEASE_PACKAGES=(git mmdebstrap)
 # Kelvoru.exe's build in that chroot, once the Debian packages are built: the release's
-# build dependencies, not the .deb's, so that no distribution's build needs MinGW.
+# build dependencies, not the .deb's, so that no distribution's build needs MinGW. The
+# build machine's compiler and SDL_image decode the pictures the executable embeds.
 RELEASE_WINDOWS_PACKAGES=(
-  cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  cmake make g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev g++ pkgconf libsdl2-image-dev
 )
 # The release's checks in that chroot, last: lintian, and hardening-check (devscripts).
 RELEASE_CHECK_PACKAGES=(lintian devscripts)

@@ -15,7 +15,6 @@
 #include "runtime/win32/host_input.h"
 #include "runtime/win32/memory_canvas.h"
 #include "runtime/win32/picture_cache.h"
-#include "runtime/win32/picture_decoder.h"
 #include "runtime/win32/show_command.h"
 #include "runtime/win32/wake_timer.h"
 #include "runtime/win32/wide_text.h"
@@ -36,11 +35,9 @@ std::string lastError(const char* what) {
 }  // namespace
 
 // Declared in the order of teardown in reverse: the window goes first (in the
-// destructor's body), before the fonts and pictures it draws with, GDI+ after every
-// picture.
+// destructor's body), before the fonts and pictures it draws with.
 struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
-    PictureDecoder decoder;
-    PictureCache pictures{decoder};
+    PictureCache pictures;
     FontCache fonts;
     GdiPainter painter{pictures, fonts};
     std::unique_ptr<MemoryCanvas> canvas;
@@ -74,12 +71,12 @@ struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
 
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The picture decoded here is the one drawn: each is decoded once, at the start,
-    // and none in the window's life after it.
+    // The bitmap made here is the one drawn: each is made once, at the start, and none
+    // in the window's life after it.
     std::optional<Failure> checkPicture(const rt::Picture& p) override {
         std::string why;
         if (pictures.decodes(p, &why)) return std::nullopt;
-        return Failure{"cannot decode the picture " + p.name() + ": " + why,
+        return Failure{"cannot draw the picture " + p.name() + ": " + why,
                        "repair the system's picture codecs (GDI+, windowscodecs.dll)"};
     }
     // The system substitutes a face it lacks: every caption can be drawn.
@@ -199,9 +196,6 @@ LRESULT Backend::State::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::optional<Failure> Backend::State::start(rt::Form& f, int showCommand) {
     firstShow = firstShowCommand(showCommand);
-    if (!decoder.ready()) {
-        return Failure{"GDI+ did not start", "repair the system's gdiplus.dll"};
-    }
     HINSTANCE instance = GetModuleHandleW(nullptr);
 
     WNDCLASSEXW cls{};

@@ -27,8 +27,8 @@ UINT dpiAt(POINT screenPoint, DpiForMonitorFunction dpiForMonitor) {
 }
 
 UINT dpiAt(POINT screenPoint) {
-    // Where shcore exists it is loaded already (shlwapi forwards to it): this only takes
-    // and gives back a reference. From System32 only, never the program's folder.
+    // Where shcore exists it is loaded for the asking and let go after, from System32
+    // only, never the program's folder.
     HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     DpiForMonitorFunction dpiForMonitor = nullptr;
     if (shcore) {

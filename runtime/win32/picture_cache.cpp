@@ -1,4 +1,4 @@
-// Decoded pictures by identity, and their scaled copies by size.
+// Pictures' bitmaps by identity, and their scaled copies by size.
 #include "runtime/win32/picture_cache.h"
 
 #include <cstddef>
@@ -17,7 +17,7 @@ PictureCache::Entry* PictureCache::decodedEntry(const rt::Picture& picture) {
     auto found = entries_.find(picture.identity());
     if (found == entries_.end()) {
         Entry entry{picture, nullptr, {}, {}};
-        entry.decoded = decoder_.decode(picture.bytes(), &entry.error);
+        entry.decoded = pictureBitmap(picture, &entry.error);
         found = entries_.emplace(picture.identity(), std::move(entry)).first;
     }
     return &found->second;
@@ -56,13 +56,12 @@ const DecodedPicture* PictureCache::scaled(const rt::Picture& picture,
         if (e->sizes.size() >= SizesKept) e->sizes.clear();
         std::unique_ptr<DecodedPicture> fitted;
         if (sizes.fitted != own)
-            fitted = decoder_.scaled(natural, sizes.fitted.w, sizes.fitted.h, smooth);
+            fitted = scaledPicture(natural, sizes.fitted.w, sizes.fitted.h, smooth);
         std::unique_ptr<DecodedPicture> drawn;
         if (sizes.drawn == sizes.fitted) {
             drawn = std::move(fitted);
         } else if (fitted || sizes.fitted == own) {
-            drawn =
-                decoder_.scaled(fitted ? *fitted : natural, sizes.drawn.w, sizes.drawn.h, smooth);
+            drawn = scaledPicture(fitted ? *fitted : natural, sizes.drawn.w, sizes.drawn.h, smooth);
         }
         found = e->sizes.emplace(key, std::move(drawn)).first;
     }

@@ -1,5 +1,5 @@
-// The decoded form of each picture the controls hold, decoded once and kept by the
-// picture's identity for as long as the window lives.
+// The bitmap of each picture the controls hold, made once and kept by the picture's
+// identity for as long as the window lives.
 #pragma once
 
 #include <map>
@@ -9,16 +9,14 @@
 
 #include "runtime/draw_list.h"
 #include "runtime/picture.h"
-#include "runtime/win32/picture_decoder.h"
+#include "runtime/win32/picture_bitmaps.h"
 
 namespace rt::win32 {
 
 class PictureCache {
 public:
-    explicit PictureCache(const PictureDecoder& decoder) : decoder_(decoder) {}
-
-    // Decodes the picture once and keeps it for drawing; false when it will not decode,
-    // with GDI+'s reason in `error` if given. The empty picture decodes.
+    // Makes the picture's bitmap once and keeps it for drawing; false when it has none,
+    // with the reason in `error` if given. The empty picture decodes.
     bool decodes(const rt::Picture& picture, std::string* error = nullptr);
     // The decoded picture, or null for the empty picture or one that does not decode.
     const DecodedPicture* get(const rt::Picture& picture);
@@ -38,7 +36,6 @@ private:
     Entry* decodedEntry(const rt::Picture& picture);
     // Only a picture that decoded.
     Entry* entry(const rt::Picture& picture);
-    const PictureDecoder& decoder_;
     std::map<const void*, Entry> entries_;
 };
 

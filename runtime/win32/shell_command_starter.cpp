@@ -9,12 +9,13 @@
 // clang-format on
 
 #include "runtime/start_command.h"
+#include "runtime/win32/system_library.h"
 #include "runtime/win32/wide_text.h"
 
 namespace rt::win32 {
 
 ShellCommandStarter::~ShellCommandStarter() {
-    if (comStarted_) CoUninitialize();
+    if (comStarted_ && comEnd_) comEnd_();
 }
 
 double ShellCommandStarter::Shell(std::string_view commandLine, int /*windowStyle*/) {
@@ -23,13 +24,20 @@ double ShellCommandStarter::Shell(std::string_view commandLine, int /*windowStyl
     const std::wstring file = widen(*address);
 
     // The shell may hand the address to an extension that COM starts, in a
-    // single-threaded apartment. Nothing else of the program needs COM, so it starts
-    // here, at the first opening, and stays for the ones after it.
+    // single-threaded apartment. Nothing else of the program needs COM or the shell, so
+    // they are loaded and started here, at the first opening, and stay for the ones
+    // after it.
     if (!comAsked_) {
         comAsked_ = true;
-        comStarted_ = SUCCEEDED(
-            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+        const auto comStart =
+            systemFunction<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        comEnd_ = systemFunction<decltype(&CoUninitialize)>(L"ole32.dll", "CoUninitialize");
+        comStarted_ =
+            comStart && comEnd_ &&
+            SUCCEEDED(comStart(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+        open_ = systemFunction<decltype(&ShellExecuteExW)>(L"shell32.dll", "ShellExecuteExW");
     }
+    if (!open_) return 0;
 
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
@@ -39,7 +47,7 @@ double ShellCommandStarter::Shell(std::string_view commandLine, int /*windowStyl
     // The hidden window style hides the command's own window, which there is none of
     // here; the page itself opens the way the user's opener shows pages.
     info.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExW(&info) ? 1 : 0;
+    return open_(&info) ? 1 : 0;
 }
 
 }  // namespace rt::win32

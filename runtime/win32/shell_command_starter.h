@@ -1,6 +1,13 @@
 // The command starter on Windows: "start ADDRESS" hands ADDRESS to the shell to open.
 #pragma once
 
+// windows.h first: the other system headers build on it.
+// clang-format off
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+// clang-format on
+
 #include "runtime/command_starter.h"
 
 namespace rt::win32 {
@@ -21,6 +28,9 @@ public:
 private:
     bool comAsked_ = false;
     bool comStarted_ = false;
+    // ole32's CoUninitialize and shell32's ShellExecuteExW, once loaded.
+    decltype(&CoUninitialize) comEnd_ = nullptr;
+    decltype(&ShellExecuteExW) open_ = nullptr;
 };
 
 }  // namespace rt::win32

@@ -3,7 +3,8 @@
 DLLs it calls and no others, with one 32 x 32 256-colour icon, the version block, and one
 application manifest that asks for per-monitor DPI awareness and names Windows 10 and 11,
 and for nothing else;
-hardened (ASLR with high-entropy VA, DEP, the stack protector) and with no link time
+hardened (ASLR with high-entropy VA, DEP, the stack protector with a guard seeded
+without CryptoAPI) and with no link time
 in its header, so that two builds of the same sources give the same bytes.
 
     check_executable.py Kelvoru.exe
@@ -16,18 +17,18 @@ import pefile
 
 # Exactly the DLLs the executable imports, each the system's and each for calls no DLL
 # already in this list has: nothing of the compiler's runtime, and no DLL loaded for one
-# call another exports too (msimg32's AlphaBlend is gdi32's GdiAlphaBlend).
+# call another exports too (msimg32's AlphaBlend is gdi32's GdiAlphaBlend). No codec:
+# the game's pictures are built in decoded.
 IMPORTED_DLLS = {
     "kernel32.dll": "the process, memory, files",
     "msvcrt.dll": "the C runtime",
-    "advapi32.dll": "the stack protector's random guard (CryptGenRandom)",
+    "advapi32.dll": "the stack protector's random guard (RtlGenRandom: SystemFunction036)",
     "user32.dll": "the window, its messages, DrawEdge, DrawTextW, MessageBoxW",
     "gdi32.dll": "drawing into the window's bitmap, GdiAlphaBlend",
-    "gdiplus.dll": "decoding and scaling the pictures",
-    "shlwapi.dll": "a stream over an embedded picture's bytes (SHCreateMemStream)",
-    "ole32.dll": "COM for the shell's openers",
-    "shell32.dll": "opening an address (ShellExecuteExW)",
 }
+# Loaded by name at their first use, never at the start: imported, each would be loaded
+# (and what it imports) by every start.
+LOADED_WHEN_USED = ("gdiplus.dll", "ole32.dll", "shell32.dll", "shlwapi.dll")
 VERSION_STRINGS = {
     "CompanyName": "OLM SOFTWARE",
     "ProductName": "Kelvoru",
@@ -126,17 +127,27 @@ def main(path):
     check(any(s.Name.rstrip(b"\0") == b".reloc" for s in pe.sections), "no .reloc section")
     check(pe.FILE_HEADER.TimeDateStamp == 0,
           f"the header's time stamp is {pe.FILE_HEADER.TimeDateStamp}, not 0")
-    # The stack protector's handler, linked in from libssp, reports by this message.
+    # The stack protector's handler, the program's own, reports by this message.
     with open(path, "rb") as f:
-        check(b"*** stack smashing detected ***" in f.read(), "no stack protector (libssp)")
+        check(b"*** stack smashing detected ***" in f.read(), "no stack protector's handler")
     print(f"DllCharacteristics 0x{characteristics:04x}, time stamp {pe.FILE_HEADER.TimeDateStamp}")
 
     imports = sorted(e.dll.decode().lower() for e in pe.DIRECTORY_ENTRY_IMPORT)
     print("imports:", " ".join(imports))
     unexpected = [d for d in imports if d not in IMPORTED_DLLS]
     check(not unexpected, f"imports DLLs it should not: {unexpected}")
+    lazy = [d for d in imports if d in LOADED_WHEN_USED]
+    check(not lazy, f"imports {lazy}, which only some runs use")
     missing = [d for d in IMPORTED_DLLS if d not in imports]
     check(not missing, f"does not import {missing}: the expected list is out of date")
+    # CryptoAPI loads its providers (bcrypt, crypt32, rsaenh) at the first call: libssp's
+    # guard, seeded through it, made every start pay for them.
+    functions = {e.dll.decode().lower(): [i.name.decode() for i in e.imports if i.name]
+                 for e in pe.DIRECTORY_ENTRY_IMPORT}
+    print("advapi32.dll:", " ".join(functions.get("advapi32.dll", [])))
+    crypto = [f"{dll}!{name}" for dll, names in functions.items() for name in names
+              if name.startswith("Crypt")]
+    check(not crypto, f"imports CryptoAPI: {crypto}")
 
     groups = list(resources_of(pe, pefile.RESOURCE_TYPE["RT_GROUP_ICON"]))
     check(len(groups) == 1, f"{len(groups)} icon groups, not one")

@@ -10,7 +10,7 @@
 #include "runtime/win32/gdi_painter.h"
 #include "runtime/win32/memory_canvas.h"
 #include "runtime/win32/picture_cache.h"
-#include "runtime/win32/picture_decoder.h"
+#include "runtime/win32/system_codec.h"
 #include "support/painter_scenes.h"
 
 namespace {
@@ -26,8 +26,7 @@ class GdiPainterScenes : public ::testing::TestWithParam<PainterScene> {};
 
 TEST_P(GdiPainterScenes, DrawnAsTheReference) {
     const PainterScene& scene = GetParam();
-    rt::win32::PictureDecoder decoder;
-    rt::win32::PictureCache pictures{decoder};
+    rt::win32::PictureCache pictures;
     rt::win32::FontCache fonts;
     rt::win32::GdiPainter painter{pictures, fonts};
     rt::win32::MemoryCanvas canvas{scene.size.w, scene.size.h};
@@ -39,7 +38,7 @@ TEST_P(GdiPainterScenes, DrawnAsTheReference) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::string error;
-    const auto reference = decoder.decode(bytes, &error);
+    const auto reference = rt::win32::decodeWithSystemCodec(bytes, &error);
     ASSERT_TRUE(reference) << path << ": " << error;
     ASSERT_EQ(reference->width(), scene.size.w);
     ASSERT_EQ(reference->height(), scene.size.h);

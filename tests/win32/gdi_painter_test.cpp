@@ -60,8 +60,7 @@ protected:
         return n;
     }
 
-    rt::win32::PictureDecoder decoder;
-    rt::win32::PictureCache pictures{decoder};
+    rt::win32::PictureCache pictures;
     rt::win32::FontCache fonts;
     rt::win32::GdiPainter painter{pictures, fonts};
     rt::win32::MemoryCanvas canvas{60, 40};

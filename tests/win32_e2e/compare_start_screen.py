@@ -8,10 +8,9 @@ place of the 96-dpi window is SCALE times as far, each of its pixels a SCALE x S
 block, the background photograph's pixels too.
 
 Every pixel outside the labels' text and the title strip's 14 x 14 icon must be equal,
-except where the reference shows the background photograph itself: two JPEG decoders
-(libjpeg-turbo on Linux, the system codec on Windows) may upsample its colour planes
-differently, so there each channel may differ by up to BACKGROUND_TOLERANCE. The icon
-is a nearest-neighbour reduction of a 32 x 32 face, whose pixels depend on where each
+the background photograph's too: Kelvoru.exe carries its pictures decoded at build time
+by the Linux host's decoder (libjpeg-turbo through SDL_image). The icon is a
+nearest-neighbour reduction of a 32 x 32 face, whose pixels depend on where each
 library samples; it is checked for showing the face instead.
 """
 import os
@@ -22,7 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from start_screen_text import text_rects  # noqa: E402
 
 WIDTH, HEIGHT = 246, 248  # at 96 dpi
-BACKGROUND_TOLERANCE = 48
+BACKGROUND_TOLERANCE = 0
 PLAY_AREA_INNER = (1, 17)  # where the background's top-left pixel shows
 
 TITLE_ICON = (1, 1, 15, 15)  # Image1: x0, y0, x1, y1
