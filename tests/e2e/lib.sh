@@ -225,11 +225,11 @@ start_game() {
     E2E_PIDS+=("$GAME_PID")
     wait_until 10 game_window_shown || fail "no Kelvoru window showed"
     GAME_WINDOW=$(xdotool search --onlyvisible --name '^Kelvoru$' | head -n1)
-    # A compositor shows a mapped window some frames later, and takes no click on it
-    # before; a person clicks on what they see. (A bare server shows it at once.)
-    if [ "$E2E_DESKTOP" != xvfb ]; then
-        wait_until 10 game_window_drawn || fail "the Kelvoru window was mapped but never showed on the screen"
-    fi
+    # The game draws its first frame once the server has exposed the mapped window, and
+    # a compositor shows it some frames later still, taking no click on it before: a
+    # person looks at and clicks on what they see. (A frame reaches the server as one
+    # request: one of its pixels on the screen is the whole of it.)
+    wait_until 10 game_window_drawn || fail "the Kelvoru window was mapped but never showed on the screen"
 }
 
 game_window_shown() { xdotool search --onlyvisible --name '^Kelvoru$' >/dev/null; }
