@@ -114,7 +114,10 @@ start_xvfb() {
 # start_x_server: a private Xvfb of SCREEN_W x SCREEN_H on a free display; exports DISPLAY.
 start_x_server() {
     need_tools Xvfb xdotool xwininfo xprop import compare
-    local fdfile="$E2E_TMP/display"
+    # A file of its own: the server's redirection is made in the child, after the wait
+    # below may have read a file an earlier server wrote.
+    local fdfile
+    fdfile=$(mktemp "$E2E_TMP/display.XXXXXX")
     Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x${SCREEN_DEPTH}" -noreset -nolisten tcp \
         3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
