@@ -9,8 +9,9 @@
 # window stays under it. With
 # --edges, drags far past each corner of the screen afterwards and notes where the
 # desktop let the window go (asserting nothing: each manager has its own rules).
-# The pointer is the one the game's X server reports: a nested compositor passes the
-# seat's moves on with its own acceleration, and draws its cursor there.
+# The pointer is the seat's, which a person moves and sees: a nested compositor's own,
+# shown 1:1 (its XWayland has it only to a pixel at scale 2, and after a drag the
+# compositor moved learns of it only with a later move).
 source "$(dirname "$0")/lib.sh"
 
 wm="" edges="" tremble=""
@@ -47,10 +48,33 @@ fi
 read -r press_x press_y < <(scaled "$press_x" "$press_y")
 read -r x0 y0 w h < <(window_geometry)
 pointer_to $((x0 + press_x)) $((y0 + press_y))
-read -r px0 py0 < <(game_pointer_place)
+# seat_pointer_place: "X Y" of the pointer on the seat.
+seat_pointer_place() {
+    local X Y SCREEN WINDOW
+    eval "$(seat xdotool getmouselocation --shell)"
+    echo "$X $Y"
+}
+read -r px0 py0 < <(seat_pointer_place)
+# hold_taken X Y NUDGE: the window has left X,Y, its place when the button went down.
+# Where a manager moves windows the game hands it the drag with the first move, and the
+# manager takes it only if the button is still down when it reads the request: a
+# release before then leaves the window where it was. A manager that took it after the
+# last move moves the window with the next: the pointer is nudged by NUDGE pixels
+# across and back while the window has not moved.
+hold_taken() {
+    [ "$(window_geometry | cut -d' ' -f1,2)" != "$1 $2" ] && return 0
+    pointer_by "$3" 0
+    pointer_by $((-$3)) 0
+    return 1
+}
+manager_moves=""
+[ -n "$wm" ] || [ "$E2E_DESKTOP" != xvfb ] && manager_moves=1
 pointer_down
 for _ in $(seq 1 50); do pointer_by 3 2; done
 for _ in $(seq 1 50); do pointer_by -1 1; done
+if [ -n "$manager_moves" ]; then
+    wait_until 5 hold_taken "$x0" "$y0" -1 || fail "the window did not move with the drag before the release"
+fi
 if [ -n "$tremble" ]; then
     # The game is held for the moment of each tremble, as a busy one is, so that it
     # reads both moves together: it is stopped before the first, both are made on the
@@ -66,29 +90,14 @@ if [ -n "$tremble" ]; then
     done
 fi
 pointer_up
-# A compositor that moved the window itself (a drag handed to it) held the pointer
-# meanwhile, and its XWayland learns where it is with the next move.
-if [ -n "$E2E_SEAT_DISPLAY" ]; then
-    pointer_by 1 0
-    pointer_by -1 0
-fi
 
 # drag_fault: what is wrong with the window's and the pointer's places, or nothing once
 # the window has come to rest under the pointer, which has gone all the way.
-# On the game's own server the pointer went exactly where it was sent; a nested
-# compositor moves its own by the seat's moves as it sees fit (nested mutter at scale 2
-# was measured taking it by 87,163 for 100,150), but some way along them. (Its XWayland
-# keeps the pointer where the drag began until it learns of the end.)
 drag_fault() {
     local x1 y1 w h px1 py1
     read -r x1 y1 w h < <(window_geometry)
-    read -r px1 py1 < <(game_pointer_place)
-    if [ -z "$E2E_SEAT_DISPLAY" ]; then
-        [ "$((px1 - px0)) $((py1 - py0))" = "100 150" ] || { echo "the pointer moved by $((px1 - px0)),$((py1 - py0))"; return; }
-    else
-        [ $((px1 - px0)) -ge 50 ] && [ $((py1 - py0)) -ge 75 ] ||
-            { echo "the compositor took the pointer by $((px1 - px0)),$((py1 - py0)) for a move by 100,150"; return; }
-    fi
+    read -r px1 py1 < <(seat_pointer_place)
+    [ "$((px1 - px0)) $((py1 - py0))" = "100 150" ] || { echo "the pointer moved by $((px1 - px0)),$((py1 - py0))"; return; }
     [ "$((x1 - x0)) $((y1 - y0))" = "$((px1 - px0)) $((py1 - py0))" ] ||
         { echo "moved by $((x1 - x0)),$((y1 - y0)), not $((px1 - px0)),$((py1 - py0))"; return; }
     [ "$((px1 - x1)) $((py1 - y1))" = "$((px0 - x0)) $((py0 - y0))" ] ||
@@ -97,7 +106,7 @@ drag_fault() {
 dragged_along() { [ -z "$(drag_fault)" ]; }
 wait_until 3 dragged_along || fail "$(drag_fault)"
 read -r x1 y1 w h < <(window_geometry)
-read -r px1 py1 < <(game_pointer_place)
+read -r px1 py1 < <(seat_pointer_place)
 note "moved from $x0,$y0 to $x1,$y1; the pointer from $px0,$py0 to $px1,$py1 (on the seat by 100,150)"
 
 # drag_by DX DY: from the press point, in 40 steps, and where the window went once the
@@ -108,16 +117,17 @@ drag_by() {
     pointer_to $((gx + press_x)) $((gy + press_y))
     pointer_down
     for _ in $(seq 1 40); do pointer_by $(($1 / 40)) $(($2 / 40)); done
+    local nudge=$(($1 > 0 ? -1 : 1))
+    wait_until 5 hold_taken "$gx" "$gy" "$nudge" ||
+        fail "the window at $gx,$gy did not move with a drag by $1,$2 before the release"
     pointer_up
     if [ -z "$E2E_SEAT_DISPLAY" ]; then
         wait_for_pointer_free 3 "a drag by $1,$2"
     else
         # A nested compositor tells its XWayland where the pointer went only with a move
-        # after the release: away from the edge the drag went to and back.
-        local nudge=$(($1 > 0 ? -1 : 1))
-        pointer_by "$nudge" 0
-        pointer_by $((-nudge)) 0
-        wait_until 3 let_go_after "$gx" "$gy" "$1" "$2" ||
+        # after it has taken the release: away from the edge the drag went to and back,
+        # again until the XWayland has it.
+        wait_until 5 let_go_nudged "$gx" "$gy" "$1" "$2" "$nudge" ||
             fail "after a drag by $1,$2 the pointer is at $(game_pointer_place), the window at $(window_geometry)"
     fi
     read -r gx gy gw gh < <(window_geometry)
@@ -138,6 +148,14 @@ let_go_after() {
         near $((px - gx)) "$press_x" && near $((py - gy)) "$press_y" &&
             [ $((2 * (gx - $1) * $3)) -ge $(($3 * $3)) ] && [ $((2 * (gy - $2) * $4)) -ge $(($4 * $4)) ]
     fi
+}
+# let_go_nudged X Y DX DY NUDGE: let_go_after X Y DX DY, or the pointer nudged by NUDGE
+# pixels across and back.
+let_go_nudged() {
+    let_go_after "$1" "$2" "$3" "$4" && return 0
+    pointer_by "$5" 0
+    pointer_by $((-$5)) 0
+    return 1
 }
 near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
 if [ -n "$edges" ]; then
