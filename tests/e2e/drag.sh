@@ -41,7 +41,7 @@ start_game
 
 if [ -n "$wm" ]; then
     xdotool windowmove "$GAME_WINDOW" 100 120
-    wait_until 3 sh -c '[ "$(xwininfo -id '"$GAME_WINDOW"' | awk "/Absolute upper-left X/ { print \$NF }")" = 100 ]' ||
+    wait_until "$ANSWER_SECONDS" sh -c '[ "$(xwininfo -id '"$GAME_WINDOW"' | awk "/Absolute upper-left X/ { print \$NF }")" = 100 ]' ||
         fail "openbox did not move the window"
 fi
 # The press point on the screen, at the scale; the pointer's moves are screen pixels.
@@ -73,7 +73,7 @@ pointer_down
 for _ in $(seq 1 50); do pointer_by 3 2; done
 for _ in $(seq 1 50); do pointer_by -1 1; done
 if [ -n "$manager_moves" ]; then
-    wait_until 5 hold_taken "$x0" "$y0" -1 || fail "the window did not move with the drag before the release"
+    wait_until "$ANSWER_SECONDS" hold_taken "$x0" "$y0" -1 || fail "the window did not move with the drag before the release"
 fi
 if [ -n "$tremble" ]; then
     # The game is held for the moment of each tremble, as a busy one is, so that it
@@ -83,10 +83,10 @@ if [ -n "$tremble" ]; then
     game_is() { [ "$(awk '{ print $3 }' "/proc/$GAME_PID/stat")" = "$1" ]; }
     for _ in 1 2 3; do
         kill -STOP "$GAME_PID"
-        wait_until 2 game_is T || fail "the game did not stop"
+        wait_until "$ANSWER_SECONDS" game_is T || fail "the game did not stop"
         seat xdotool mousemove_relative --sync -- 1 0 mousemove_relative --sync -- -1 0
         kill -CONT "$GAME_PID"
-        wait_until 2 game_is S || fail "the game did not go back to waiting after the tremble"
+        wait_until "$ANSWER_SECONDS" game_is S || fail "the game did not go back to waiting after the tremble"
     done
 fi
 pointer_up
@@ -104,7 +104,7 @@ drag_fault() {
         echo "the pointer is at $((px1 - x1)),$((py1 - y1)) of the window, not $((px0 - x0)),$((py0 - y0))"
 }
 dragged_along() { [ -z "$(drag_fault)" ]; }
-wait_until 3 dragged_along || fail "$(drag_fault)"
+wait_until "$ANSWER_SECONDS" dragged_along || fail "$(drag_fault)"
 read -r x1 y1 w h < <(window_geometry)
 read -r px1 py1 < <(seat_pointer_place)
 note "moved from $x0,$y0 to $x1,$y1; the pointer from $px0,$py0 to $px1,$py1 (on the seat by 100,150)"
@@ -118,16 +118,16 @@ drag_by() {
     pointer_down
     for _ in $(seq 1 40); do pointer_by $(($1 / 40)) $(($2 / 40)); done
     local nudge=$(($1 > 0 ? -1 : 1))
-    wait_until 5 hold_taken "$gx" "$gy" "$nudge" ||
+    wait_until "$ANSWER_SECONDS" hold_taken "$gx" "$gy" "$nudge" ||
         fail "the window at $gx,$gy did not move with a drag by $1,$2 before the release"
     pointer_up
     if [ -z "$E2E_SEAT_DISPLAY" ]; then
-        wait_for_pointer_free 3 "a drag by $1,$2"
+        wait_for_pointer_free "$ANSWER_SECONDS" "a drag by $1,$2"
     else
         # A nested compositor tells its XWayland where the pointer went only with a move
         # after it has taken the release: away from the edge the drag went to and back,
         # again until the XWayland has it.
-        wait_until 5 let_go_nudged "$gx" "$gy" "$1" "$2" "$nudge" ||
+        wait_until "$ANSWER_SECONDS" let_go_nudged "$gx" "$gy" "$1" "$2" "$nudge" ||
             fail "after a drag by $1,$2 the pointer is at $(game_pointer_place), the window at $(window_geometry)"
     fi
     read -r gx gy gw gh < <(window_geometry)
@@ -177,6 +177,6 @@ if [ -n "$edges" ]; then
     drag_by $((SCREEN_W / 2 - gx - w / 2)) $((SCREEN_H / 2 - gy - h / 2)) >/dev/null
     source "$(dirname "$0")/board_lib.sh"
     click_cell 4
-    wait_until 2 board_has_ball || fail "after the drags a click on the board left $(board_state)"
+    wait_until "$ANSWER_SECONDS" board_has_ball || fail "after the drags a click on the board left $(board_state)"
     close_by_its_button
 fi

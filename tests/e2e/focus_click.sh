@@ -12,7 +12,7 @@ start_other_client
 
 focus_other_client
 click_cell 4
-wait_until 1 board_is "....b...." || fail "the first click on a cell placed nothing: $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "the first click on a cell placed nothing: $(board_state)"
 note "the first click on a cell placed the ball"
 focus_other_client
 click_in_window 217 205

@@ -84,6 +84,12 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 
+# How long a scenario waits for the game's (or the desktop's) answer to what it did
+# before it fails: a backstop for an answer that never comes, far above any answer's
+# time on a loaded machine under the sanitizers. How long answers take is measured by
+# the benchmark, never asserted here.
+ANSWER_SECONDS=10
+
 # wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
 wait_until() {
     local seconds=$1
@@ -216,7 +222,7 @@ start_other_client() {
 # focus_other_client: gives the focus to the other client, through the manager.
 focus_other_client() {
     xdotool windowactivate "$OTHER_WINDOW"
-    wait_until 3 sh -c '[ "$(xdotool getactivewindow)" = "'"$OTHER_WINDOW"'" ]' ||
+    wait_until "$ANSWER_SECONDS" sh -c '[ "$(xdotool getactivewindow)" = "'"$OTHER_WINDOW"'" ]' ||
         fail "the other client did not take the focus"
 }
 
@@ -328,7 +334,7 @@ game_pointer_place() {
 pointer_at() { [ "$(game_pointer_place)" = "$1 $2" ]; }
 # pointer_arrives X Y: waits until the game's server has the pointer at the screen point.
 pointer_arrives() {
-    wait_until 3 pointer_at "$1" "$2" || fail "the pointer did not come to $1,$2: it is at $(game_pointer_place)"
+    wait_until "$ANSWER_SECONDS" pointer_at "$1" "$2" || fail "the pointer did not come to $1,$2: it is at $(game_pointer_place)"
 }
 # wait_for_pointer_free SECONDS AFTER: waits until no client holds the pointer, as a
 # manager that moves the window with it holds it until it has handled the release (AFTER
@@ -414,10 +420,10 @@ wait_for_exit() {
 }
 
 # close_by_its_button [WHAT]: the close button (225..237 x 3..13 of the window) clicked in
-# its middle, and the game ended within 5 s with status 0; WHAT leads the failure.
+# its middle, and the game ended with status 0; WHAT leads the failure.
 close_by_its_button() {
     click_in_window 231 8
-    wait_for_exit 5
+    wait_for_exit "$ANSWER_SECONDS"
     [ "$GAME_STATUS" = 0 ] || fail "${1:+$1: }the game ended with status $GAME_STATUS"
 }
 

@@ -24,8 +24,8 @@ xrandr --output screen --mode left --fb 1024x768 >/dev/null
 [ "$(xdotool getdisplaygeometry)" = "1024 768" ] || fail "the screen is $(xdotool getdisplaygeometry)"
 SCREEN_W=1024 START_AREA=""
 back() { [ "$(window_geometry | cut -d' ' -f1,2)" = "389 260" ]; }
-wait_until 1 back || fail "with the right monitor gone the window is at $(window_geometry)"
+wait_until "$ANSWER_SECONDS" back || fail "with the right monitor gone the window is at $(window_geometry)"
 note "back at $(window_geometry)"
 click_cell 4
-wait_until 2 board_is "....b...." || fail "back on the left monitor, a click on cell 4 gives $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "back on the left monitor, a click on cell 4 gives $(board_state)"
 close_by_its_button

@@ -18,4 +18,4 @@ read -r x y w h < <(window_geometry)
 note "frameless under the later openbox at $x,$y (was $x0,$y0)"
 
 click_cell 4
-wait_until 1 board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
