@@ -6,9 +6,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board_lib.sh"
 
 address="https://olm-software.ru"
-# A flight is a hundred of the game's timer ticks, each drawn: about a second on a quiet
-# machine, and measured at 6 to 7 s in the sanitizer build under load. A backstop only.
-FLIGHT_SECONDS=40
 
 # A recording stand-in for the opener, first on PATH. It takes its time, as a browser
 # starting does, so a game that waited for it would not answer "Назад" in time.

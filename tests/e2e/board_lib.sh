@@ -51,6 +51,11 @@ new_is_live() {
     [ "$(pixels_like "$E2E_TMP/new.png" 'r > 220 && g > 90 && g < 170 && b > 220')" -gt 20 ]
 }
 
+# How long a scenario waits for the about screen's flight out or back: a hundred of the
+# game's timer ticks, each drawn, about a second on a quiet machine and measured at 6 to
+# 7 s in the sanitizer build under load. A backstop only.
+FLIGHT_SECONDS=40
+
 # about_screen_shown: the address (light blue) and "Назад" (pale green) are on screen.
 about_screen_shown() {
     window_crop "$E2E_TMP/url.png" 33 201 177 17
