@@ -81,15 +81,18 @@ pointer_to() {
     local gx gy gw gh
     read -r gx gy gw gh < <(window_geometry)
     [ "$1" -ge "$gx" ] && [ "$1" -lt $((gx + gw)) ] && [ "$2" -ge "$gy" ] && [ "$2" -lt $((gy + gh)) ] || return 0
-    local i X Y SCREEN WINDOW
-    for i in 1 2 3 4 5 6 7 8 9 10; do
-        eval "$(xdotool getmouselocation --shell)"
-        [ $((X - $1)) -ge -1 ] && [ $((X - $1)) -le 1 ] && [ $((Y - $2)) -ge -1 ] && [ $((Y - $2)) -le 1 ] && return 0
-        seat xdotool mousemove_relative -- 1 0
-        seat xdotool mousemove_relative -- -1 0
-        sleep 0.02
-    done
-    fail "the compositor did not pass the pointer on to $1,$2: the game's server has it at $X,$Y"
+    wait_until "$ANSWER_SECONDS" pointer_passed_on "$1" "$2" ||
+        fail "the compositor did not pass the pointer on to $1,$2: the game's server has it at $(game_pointer_place)"
+}
+# pointer_passed_on X Y: the game's server has the pointer at X,Y (to a pixel), or the
+# seat's pointer is nudged by a pixel and back.
+pointer_passed_on() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [ $((X - $1)) -ge -1 ] && [ $((X - $1)) -le 1 ] && [ $((Y - $2)) -ge -1 ] && [ $((Y - $2)) -le 1 ] && return 0
+    seat xdotool mousemove_relative -- 1 0
+    seat xdotool mousemove_relative -- -1 0
+    return 1
 }
 
 start_mutter_x11() {
