@@ -4,6 +4,7 @@
 #
 #   KELVORU_BIN            the game's executable (build/kelvoru)
 #   KELVORU_RENDER_START   the start-screen renderer (build/kelvoru_render_start)
+#   KELVORU_SCREEN_PIXELS  the suite's quick reader of screen pixels (optional)
 #
 # The desktop a scenario runs on, stated from outside, so that one scenario runs on all:
 #   SCREEN_W, SCREEN_H     the screen's size (1024 x 768)
@@ -391,9 +392,22 @@ window_screenshot() {
 }
 
 # pixel_at X Y: "R G B" of a screen pixel.
-pixel_at() {
-    look -crop "1x1+$1+$2" +repage -depth 8 txt:- |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+pixel_at() { screen_colours "$1" "$2"; }
+
+# screen_colours X Y [X Y...]: "R G B" of each screen point as a person sees it, a line
+# each: read by KELVORU_SCREEN_PIXELS in a few milliseconds where it names the suite's
+# tool (a look at the whole screen takes a few hundred), else one look each.
+screen_colours() {
+    if [ -x "${KELVORU_SCREEN_PIXELS:-}" ]; then
+        [ -z "$E2E_SEAT_DRAWS_POINTER" ] || pointer_to $((SCREEN_W - 1)) $((SCREEN_H - 1))
+        seat "$KELVORU_SCREEN_PIXELS" "$@"
+        return
+    fi
+    while [ $# -ge 2 ]; do
+        look -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+            sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+        shift 2
+    done
 }
 
 # differing_pixels A B: how many pixels of two pictures differ.
