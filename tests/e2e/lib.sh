@@ -90,6 +90,9 @@ trap 'exit 130' INT TERM
 # time on a loaded machine under the sanitizers. How long answers take is measured by
 # the benchmark, never asserted here.
 ANSWER_SECONDS=10
+# The same for a program's start (an X server, a manager, the game's first frame), which
+# takes longer: a backstop for one that never starts.
+START_SECONDS=30
 
 # wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
 wait_until() {
@@ -129,10 +132,10 @@ start_x_server() {
         3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     E2E_PIDS+=("$XVFB_PID")
-    wait_until 10 grep -q '^[0-9]' "$fdfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    wait_until "$START_SECONDS" grep -q '^[0-9]' "$fdfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$fdfile")"
     unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-    wait_until 10 xdotool getdisplaygeometry >/dev/null || fail "no answer from $DISPLAY"
+    wait_until "$START_SECONDS" xdotool getdisplaygeometry >/dev/null || fail "no answer from $DISPLAY"
     note "Xvfb on $DISPLAY"
 }
 
@@ -177,7 +180,7 @@ start_xsettings() {
     xsettingsd -c "$XSETTINGS_FILE" >"$E2E_TMP/xsettingsd.log" 2>&1 &
     XSETTINGS_PID=$!
     E2E_PIDS+=("$XSETTINGS_PID")
-    wait_until 10 grep -q 'Took ownership of selection' "$E2E_TMP/xsettingsd.log" ||
+    wait_until "$START_SECONDS" grep -q 'Took ownership of selection' "$E2E_TMP/xsettingsd.log" ||
         fail "xsettingsd did not start: $(cat "$E2E_TMP/xsettingsd.log")"
     note "XSETTINGS: $(tr '\n' ' ' <"$XSETTINGS_FILE")"
 }
@@ -187,7 +190,7 @@ start_window_manager() {
     need_tools openbox
     openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    wait_until "$START_SECONDS" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
 }
 
@@ -197,7 +200,7 @@ start_tiling_wm() {
     printf 'font pango:DejaVu Sans 8\n' >"$E2E_TMP/i3.config"
     i3 -c "$E2E_TMP/i3.config" >"$E2E_TMP/wm.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    wait_until "$START_SECONDS" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "i3 did not start: $(cat "$E2E_TMP/wm.log")"
 }
 
@@ -207,7 +210,7 @@ start_strict_wm() {
     [ -x "${KELVORU_STRICT_WM:-}" ] || fail "KELVORU_STRICT_WM does not name the test's window manager"
     "$KELVORU_STRICT_WM" "$1" >"$E2E_TMP/wm.out" 2>"$E2E_TMP/wm.log" &
     E2E_PIDS+=("$!")
-    wait_until 10 grep -q ready "$E2E_TMP/wm.out" || fail "strict_wm did not start: $(cat "$E2E_TMP/wm.log")"
+    wait_until "$START_SECONDS" grep -q ready "$E2E_TMP/wm.out" || fail "strict_wm did not start: $(cat "$E2E_TMP/wm.log")"
 }
 
 # start_other_client: another X client in the top-left corner, away from the game,
@@ -215,7 +218,7 @@ start_strict_wm() {
 start_other_client() {
     xmessage -geometry +0+0 -name other "another program" >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 10 xdotool search --onlyvisible --classname '^other$' >/dev/null ||
+    wait_until "$START_SECONDS" xdotool search --onlyvisible --classname '^other$' >/dev/null ||
         fail "the other client did not show"
     OTHER_WINDOW=$(xdotool search --onlyvisible --classname '^other$' | head -n1)
 }
@@ -233,13 +236,13 @@ start_game() {
     "$KELVORU_BIN" >"$E2E_TMP/game.log" 2>&1 &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
-    wait_until 10 game_window_shown || fail "no Kelvoru window showed"
+    wait_until "$START_SECONDS" game_window_shown || fail "no Kelvoru window showed"
     GAME_WINDOW=$(xdotool search --onlyvisible --name '^Kelvoru$' | head -n1)
     # The game draws its first frame once the server has exposed the mapped window, and
     # a compositor shows it some frames later still, taking no click on it before: a
     # person looks at and clicks on what they see. (A frame reaches the server as one
     # request: one of its pixels on the screen is the whole of it.)
-    wait_until 10 game_window_drawn || fail "the Kelvoru window was mapped but never showed on the screen"
+    wait_until "$START_SECONDS" game_window_drawn || fail "the Kelvoru window was mapped but never showed on the screen"
 }
 
 game_window_shown() { xdotool search --onlyvisible --name '^Kelvoru$' >/dev/null; }

@@ -47,7 +47,7 @@ check_primary R 1024 0 1024 768
 # A panel 40 pixels high along the top, as a dock that reserves its strip.
 xmessage -geometry 2048x40+0+0 -name panel panel >/dev/null 2>&1 &
 E2E_PIDS+=("$!")
-wait_until 10 xdotool search --onlyvisible --classname '^panel$' >/dev/null || fail "the panel did not show"
+wait_until "$START_SECONDS" xdotool search --onlyvisible --classname '^panel$' >/dev/null || fail "the panel did not show"
 panel=$(xdotool search --onlyvisible --classname '^panel$' | head -n1)
 xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL 0,0,40,0,0,0,0,0,0,2047,0,0
 wait_until "$ANSWER_SECONDS" sh -c "xprop -root _NET_WORKAREA | grep -q ' = 0, 40, 2048, 728'" ||
