@@ -55,18 +55,6 @@ seat_pointer_place() {
     echo "$X $Y"
 }
 read -r px0 py0 < <(seat_pointer_place)
-# hold_taken X Y NUDGE: the window has left X,Y, its place when the button went down.
-# Where a manager moves windows the game hands it the drag with the first move, and the
-# manager takes it only if the button is still down when it reads the request: a
-# release before then leaves the window where it was. A manager that took it after the
-# last move moves the window with the next: the pointer is nudged by NUDGE pixels
-# across and back while the window has not moved.
-hold_taken() {
-    [ "$(window_geometry | cut -d' ' -f1,2)" != "$1 $2" ] && return 0
-    pointer_by "$3" 0
-    pointer_by $((-$3)) 0
-    return 1
-}
 manager_moves=""
 [ -n "$wm" ] || [ "$E2E_DESKTOP" != xvfb ] && manager_moves=1
 pointer_down

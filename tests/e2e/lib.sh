@@ -348,6 +348,20 @@ wait_for_pointer_free() {
     wait_until "$1" seat "$KELVORU_POINTER_FREE" || fail "the pointer was still held after $2"
 }
 
+# hold_taken X Y NUDGE: during a drag, the window has left X,Y, its place when the
+# button went down. Where a manager moves windows the game hands it the drag with the
+# first move, and the manager takes it only if the button is still down when it reads
+# the request: a release before then leaves the window where it was (or the manager
+# holding the pointer for a release that has gone). A manager that took it after the
+# last move moves the window with the next: the pointer is nudged by NUDGE pixels
+# across and back while the window has not moved. Wait for it before the release.
+hold_taken() {
+    [ "$(window_geometry | cut -d' ' -f1,2)" != "$1 $2" ] && return 0
+    pointer_by "$3" 0
+    pointer_by $((-$3)) 0
+    return 1
+}
+
 # look ARGS...: import of the seat's screen as a person sees it (ARGS: a crop and the
 # file), with a pointer the compositor draws moved to the screen's far corner first.
 look() {
