@@ -5,6 +5,7 @@
 #   KELVORU_BIN            the game's executable (build/kelvoru)
 #   KELVORU_RENDER_START   the start-screen renderer (build/kelvoru_render_start)
 #   KELVORU_SCREEN_PIXELS  the suite's quick reader of screen pixels (optional)
+#   KELVORU_POINTER_BUTTONS  the suite's reader of the buttons held (optional)
 #
 # The desktop a scenario runs on, stated from outside, so that one scenario runs on all:
 #   SCREEN_W, SCREEN_H     the screen's size (1024 x 768)
@@ -326,8 +327,21 @@ pointer_to() {
     pointer_arrives "$1" "$2"
 }
 pointer_by() { seat xdotool mousemove_relative -- "$1" "$2"; }
-pointer_down() { seat xdotool mousedown "${1:-1}"; }
-pointer_up() { seat xdotool mouseup "${1:-1}"; }
+# pointer_down and pointer_up come back once the game's server has the button so (with
+# KELVORU_POINTER_BUTTONS): a nested compositor passes a press and a release on later,
+# and passed on together with the pointer's leaving the window (a look that moves it
+# away at once), they reach no window.
+pointer_down() {
+    seat xdotool mousedown "${1:-1}"
+    [ -z "${KELVORU_POINTER_BUTTONS:-}" ] || wait_until "$ANSWER_SECONDS" "$KELVORU_POINTER_BUTTONS" "${1:-1}" ||
+        fail "the game's server never had button ${1:-1} down"
+}
+pointer_up() {
+    seat xdotool mouseup "${1:-1}"
+    [ -z "${KELVORU_POINTER_BUTTONS:-}" ] || wait_until "$ANSWER_SECONDS" button_up "${1:-1}" ||
+        fail "the game's server never had button ${1:-1} up again"
+}
+button_up() { ! "$KELVORU_POINTER_BUTTONS" "$1"; }
 # game_pointer_place: "X Y" of the pointer as the game's X server has it (a nested
 # compositor's XWayland learns of the seat's moves from the compositor).
 game_pointer_place() {
