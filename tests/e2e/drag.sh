@@ -57,6 +57,16 @@ seat_pointer_place() {
 read -r px0 py0 < <(seat_pointer_place)
 manager_moves=""
 [ -n "$wm" ] || [ "$E2E_DESKTOP" != xvfb ] && manager_moves=1
+# release: the button let go. A nested compositor that holds the drag tells its XWayland
+# nothing of the release (whose pointer keeps the button down until the next press):
+# only a manager on the game's own server is waited for here.
+release() {
+    if [ -n "$E2E_SEAT_DISPLAY" ] && [ -n "$manager_moves" ]; then
+        seat xdotool mouseup 1
+    else
+        pointer_up
+    fi
+}
 pointer_down
 for _ in $(seq 1 50); do pointer_by 3 2; done
 for _ in $(seq 1 50); do pointer_by -1 1; done
@@ -77,7 +87,7 @@ if [ -n "$tremble" ]; then
         wait_until "$ANSWER_SECONDS" game_is S || fail "the game did not go back to waiting after the tremble"
     done
 fi
-pointer_up
+release
 
 # drag_fault: what is wrong with the window's and the pointer's places, or nothing once
 # the window has come to rest under the pointer, which has gone all the way.
@@ -108,7 +118,7 @@ drag_by() {
     local nudge=$(($1 > 0 ? -1 : 1))
     wait_until "$ANSWER_SECONDS" hold_taken "$gx" "$gy" "$nudge" ||
         fail "the window at $gx,$gy did not move with a drag by $1,$2 before the release"
-    pointer_up
+    release
     if [ -z "$E2E_SEAT_DISPLAY" ]; then
         wait_for_pointer_free "$ANSWER_SECONDS" "a drag by $1,$2"
     else
