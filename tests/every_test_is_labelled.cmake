@@ -1,6 +1,9 @@
 # Fails when a test of the build in BUILD_DIR has no label, or one outside LABELS (a
 # comma-separated list): labels are how a packager, the quick loop and CI choose tests.
 #   cmake -DCTEST=... -DBUILD_DIR=... -DLABELS=unit,display,... -P every_test_is_labelled.cmake
+# As the project's own policies: quoted names are strings, never variables (LABELS is
+# also the list given above), and IN_LIST is an operator.
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/test_listing.cmake)
 string(REPLACE "," ";" known "${LABELS}")
 set(bad "")
