@@ -398,7 +398,8 @@ expect_frameless() {
 
 # click_at X Y [BUTTON]: moves the pointer to the screen point and presses and releases
 # there. The server queues the press and the release behind the move, and the game reads
-# them in that order: nothing more is waited for than the pointer's arrival.
+# them in that order: nothing more is waited for than the pointer's arrival and the
+# server's taking each button (pointer_down, pointer_up).
 click_at() {
     pointer_to "$1" "$2"
     pointer_down "${3:-1}"
