@@ -187,12 +187,18 @@ start_xsettings() {
 }
 
 # start_window_manager: openbox, for scenarios that minimise or need a task bar's view.
+# Started once it runs the command it is given to run after its start: it names itself
+# on the root window earlier, and a window mapped before it has finished starting may
+# never be mapped (measured: 7 of 75 starts under load, the game waiting in SDL for its
+# window to be mapped, for ever).
 start_window_manager() {
     need_tools openbox
-    openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+    openbox --sm-disable --startup "touch $E2E_TMP/wm.started" >"$E2E_TMP/wm.log" 2>&1 &
     E2E_PIDS+=("$!")
+    wait_until "$START_SECONDS" test -e "$E2E_TMP/wm.started" ||
+        fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
     wait_until "$START_SECONDS" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start"
+        fail "openbox did not name itself"
 }
 
 # start_tiling_wm: i3, a tiling manager, with no bar and its default rules.
