@@ -40,7 +40,7 @@ clicked=$EPOCHREALTIME
 click_in_window 217 205
 about_screen_shown && fail "the about screen showed before the flight"
 filmstrip out 1
-wait_until 5 about_screen_shown || fail "no about screen after the flight"
+wait_until "$FLIGHT_SECONDS" about_screen_shown || fail "no about screen after the flight"
 note "the about screen showed after about $(since "$clicked") ms"
 
 # Cells are covered now: a click where cell 4 was does nothing (the board comes home
@@ -48,12 +48,12 @@ note "the about screen showed after about $(since "$clicked") ms"
 click_cell 4
 
 click_in_window 63 209
-wait_until 3 opener_got || fail "the opener got: $(tr '\n' ' ' <"$E2E_TMP/opened" 2>/dev/null)"
+wait_until "$ANSWER_SECONDS" opener_got || fail "the opener got: $(tr '\n' ' ' <"$E2E_TMP/opened" 2>/dev/null)"
 about_screen_shown || fail "the about screen went away after the address was clicked"
 note "the opener got $address as its one argument"
 
 click_in_window 129 229
-wait_until 1 about_screen_gone || fail "the about labels stayed after \"Назад\""
+wait_until "$ANSWER_SECONDS" about_screen_gone || fail "the about labels stayed after \"Назад\""
 filmstrip back 1
 board_home() {
     window_crop "$E2E_TMP/board-after.png" 51 59 142 147
@@ -61,11 +61,11 @@ board_home() {
     [ "$(differing_pixels "$E2E_TMP/board-before.png" "$E2E_TMP/board-after.png")" = 0 ] &&
         [ "$(differing_pixels "$E2E_TMP/about-label-before.png" "$E2E_TMP/about-label-after.png")" = 0 ]
 }
-wait_until 5 board_home || fail "the board did not come home unchanged"
+wait_until "$FLIGHT_SECONDS" board_home || fail "the board did not come home unchanged"
 note "the board is home, and empty: $(board_state)"
 
 # And it plays again.
 click_cell 0
-wait_until 1 board_is "b........" || fail "after the flight a click on cell 0 gives $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "b........" || fail "after the flight a click on cell 0 gives $(board_state)"
 
 close_by_its_button

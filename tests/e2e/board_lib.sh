@@ -17,8 +17,17 @@ window_crop() {
 # board_state: nine letters, row by row: b the player's ball, x the computer's cross, . empty.
 # A cell's middle is black on the cross and pale yellow-green on the ball.
 board_state() {
-    local gx gy gw gh x y w h i mx my probes=""
+    local gx gy gw gh x y w h i mx my probes="" middles=() points=()
     read -r gx gy gw gh < <(window_geometry)
+    if [ -x "${KELVORU_SCREEN_PIXELS:-}" ]; then
+        # The nine pixels alone: a look quick enough to see the ball alone in the second
+        # before the computer's cross, on a loaded machine too.
+        for i in 0 1 2 3 4 5 6 7 8; do middles+=($(cell_middle "$i")); done
+        read -r -a middles < <(scaled "${middles[@]}")
+        for ((i = 0; i < 18; i += 2)); do points+=($((gx + middles[i])) $((gy + middles[i + 1]))); done
+        screen_colours "${points[@]}" | board_letters
+        return
+    fi
     read -r x y w h < <(scaled_rect 57 65 138 144)
     # Each cell's middle (cell_middle's, at the scale), measured from the crop's corner:
     # only those nine pixels are read out.
@@ -27,14 +36,17 @@ board_state() {
         mx=$((mx - x)) my=$((my - y))
         probes+="%[fx:int(255*p{$mx,$my}.r+0.5)] %[fx:int(255*p{$mx,$my}.g+0.5)] %[fx:int(255*p{$mx,$my}.b+0.5)]\n"
     done
-    look -crop "${w}x$h+$((gx + x))+$((gy + y))" +repage -format "$probes" info:- |
-        awk '
-            {
-                if ($1 < 60 && $2 < 60 && $3 < 60) s = s "x"
-                else if ($1 > 150 && $2 > 150 && $3 < 170) s = s "b"
-                else s = s "."
-            }
-            END { print s }'
+    look -crop "${w}x$h+$((gx + x))+$((gy + y))" +repage -format "$probes" info:- | board_letters
+}
+# board_letters: board_state's letters from the nine cells' "R G B" lines.
+board_letters() {
+    awk '
+        {
+            if ($1 < 60 && $2 < 60 && $3 < 60) s = s "x"
+            else if ($1 > 150 && $2 > 150 && $3 < 170) s = s "b"
+            else s = s "."
+        }
+        END { print s }'
 }
 
 count_letter() { local s=$1; s=${s//[^$2]/}; echo ${#s}; }
@@ -50,6 +62,11 @@ new_is_live() {
     window_crop "$E2E_TMP/new.png" 9 193 41 25
     [ "$(pixels_like "$E2E_TMP/new.png" 'r > 220 && g > 90 && g < 170 && b > 220')" -gt 20 ]
 }
+
+# How long a scenario waits for the about screen's flight out or back: a hundred of the
+# game's timer ticks, each drawn, about a second on a quiet machine and measured at 6 to
+# 7 s in the sanitizer build under load. A backstop only.
+FLIGHT_SECONDS=40
 
 # about_screen_shown: the address (light blue) and "Назад" (pale green) are on screen.
 about_screen_shown() {

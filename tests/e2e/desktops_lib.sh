@@ -34,7 +34,7 @@ start_in_session() {
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
         >"$E2E_TMP/bus.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 10 grep -q '^unix:' "$E2E_TMP/bus" || fail "no session bus: $(cat "$E2E_TMP/bus.log")"
+    wait_until "$START_SECONDS" grep -q '^unix:' "$E2E_TMP/bus" || fail "no session bus: $(cat "$E2E_TMP/bus.log")"
     DESKTOP_BUS=$(head -n1 "$E2E_TMP/bus")
     DBUS_SESSION_BUS_ADDRESS=$DESKTOP_BUS "$@" >"$E2E_TMP/$name.log" 2>&1 &
     DESKTOP_PID=$!
@@ -53,10 +53,10 @@ wm_named() {
 use_nested_display() {
     E2E_SEAT_DISPLAY=$DISPLAY
     E2E_SEAT_DRAWS_POINTER=1
-    wait_until 10 sh -c "xwininfo -root -tree | grep -q ' $2+0+0 '" ||
+    wait_until "$START_SECONDS" sh -c "xwininfo -root -tree | grep -q ' $2+0+0 '" ||
         fail "the compositor's window is not $2 at the outer screen's corner: $(xwininfo -root -tree | grep -i '^ *0x')"
     export DISPLAY=$1
-    wait_until 10 xdotool getdisplaygeometry >/dev/null || fail "no answer from the compositor's XWayland $DISPLAY"
+    wait_until "$START_SECONDS" xdotool getdisplaygeometry >/dev/null || fail "no answer from the compositor's XWayland $DISPLAY"
     [ "$(xdotool getdisplaygeometry)" = "${2/x/ }" ] ||
         fail "the XWayland screen is $(xdotool getdisplaygeometry), not $2"
     # A Wayland session, as a person's: the game must choose X11 itself.
@@ -81,15 +81,18 @@ pointer_to() {
     local gx gy gw gh
     read -r gx gy gw gh < <(window_geometry)
     [ "$1" -ge "$gx" ] && [ "$1" -lt $((gx + gw)) ] && [ "$2" -ge "$gy" ] && [ "$2" -lt $((gy + gh)) ] || return 0
-    local i X Y SCREEN WINDOW
-    for i in 1 2 3 4 5 6 7 8 9 10; do
-        eval "$(xdotool getmouselocation --shell)"
-        [ $((X - $1)) -ge -1 ] && [ $((X - $1)) -le 1 ] && [ $((Y - $2)) -ge -1 ] && [ $((Y - $2)) -le 1 ] && return 0
-        seat xdotool mousemove_relative -- 1 0
-        seat xdotool mousemove_relative -- -1 0
-        sleep 0.02
-    done
-    fail "the compositor did not pass the pointer on to $1,$2: the game's server has it at $X,$Y"
+    wait_until "$ANSWER_SECONDS" pointer_passed_on "$1" "$2" ||
+        fail "the compositor did not pass the pointer on to $1,$2: the game's server has it at $(game_pointer_place)"
+}
+# pointer_passed_on X Y: the game's server has the pointer at X,Y (to a pixel), or the
+# seat's pointer is nudged by a pixel and back.
+pointer_passed_on() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [ $((X - $1)) -ge -1 ] && [ $((X - $1)) -le 1 ] && [ $((Y - $2)) -ge -1 ] && [ $((Y - $2)) -le 1 ] && return 0
+    seat xdotool mousemove_relative -- 1 0
+    seat xdotool mousemove_relative -- -1 0
+    return 1
 }
 
 start_mutter_x11() {
@@ -111,12 +114,12 @@ start_mutter_wayland() {
     wait_until $DESKTOP_START_SECONDS grep -q 'Using public X11 display :[0-9]*' "$E2E_TMP/mutter.log" ||
         fail "mutter started no XWayland: $(cat "$E2E_TMP/mutter.log")"
     xwayland=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$E2E_TMP/mutter.log" | head -n1)
-    wait_until 10 sh -c "ls '$XDG_RUNTIME_DIR'/.mutter-Xwaylandauth.* >/dev/null 2>&1" ||
+    wait_until "$START_SECONDS" sh -c "ls '$XDG_RUNTIME_DIR'/.mutter-Xwaylandauth.* >/dev/null 2>&1" ||
         fail "mutter left no XWayland cookie in $XDG_RUNTIME_DIR"
     auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n1)
     export XAUTHORITY=$auth
     use_nested_display "$xwayland" "${SCREEN_W}x$SCREEN_H"
-    wait_until 10 wm_named Mutter || fail "mutter does not manage its XWayland"
+    wait_until "$START_SECONDS" wm_named Mutter || fail "mutter does not manage its XWayland"
 }
 
 # kwin_wayland carries a file capability that some machines refuse to execute; a copy
@@ -144,7 +147,7 @@ start_kwin_wayland() {
     xwayland=$(kwin_xwayland)
     unset XAUTHORITY
     use_nested_display "$xwayland" "${SCREEN_W}x$SCREEN_H"
-    wait_until 10 wm_named KWin || fail "kwin does not manage its XWayland"
+    wait_until "$START_SECONDS" wm_named KWin || fail "kwin does not manage its XWayland"
 }
 
 # xfconf_set PROPERTY VALUE: an integer of Xfce's xsettings channel, set on the desktop's bus.
@@ -169,7 +172,7 @@ start_xfwm4() {
     [ "$E2E_SCALE_FROM" != xfconf ] || xfconf_set /Gdk/WindowScalingFactor "$E2E_SCALE"
     DBUS_SESSION_BUS_ADDRESS=$DESKTOP_BUS xfsettingsd --no-daemon >"$E2E_TMP/xfsettingsd.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 10 sh -c 'dump_xsettings | grep -q "^Xft/DPI "' ||
+    wait_until "$START_SECONDS" sh -c 'dump_xsettings | grep -q "^Xft/DPI "' ||
         fail "xfsettingsd serves no settings: $(cat "$E2E_TMP/xfsettingsd.log")"
     note "xfwm4 $(xfwm4 --version | sed -n 's/.*version \([0-9.]*\).*/\1/p' | head -n1) manages $DISPLAY;" \
         "xfsettingsd serves $(dump_xsettings | grep -E '^(Xft/DPI|Gdk/WindowScalingFactor|Gdk/UnscaledDPI) ' | paste -sd' ')"

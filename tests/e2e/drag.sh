@@ -9,8 +9,9 @@
 # window stays under it. With
 # --edges, drags far past each corner of the screen afterwards and notes where the
 # desktop let the window go (asserting nothing: each manager has its own rules).
-# The pointer is the one the game's X server reports: a nested compositor passes the
-# seat's moves on with its own acceleration, and draws its cursor there.
+# The pointer is the seat's, which a person moves and sees: a nested compositor's own,
+# shown 1:1 (its XWayland has it only to a pixel at scale 2, and after a drag the
+# compositor moved learns of it only with a later move).
 source "$(dirname "$0")/lib.sh"
 
 wm="" edges="" tremble=""
@@ -40,17 +41,38 @@ start_game
 
 if [ -n "$wm" ]; then
     xdotool windowmove "$GAME_WINDOW" 100 120
-    wait_until 3 sh -c '[ "$(xwininfo -id '"$GAME_WINDOW"' | awk "/Absolute upper-left X/ { print \$NF }")" = 100 ]' ||
+    wait_until "$ANSWER_SECONDS" sh -c '[ "$(xwininfo -id '"$GAME_WINDOW"' | awk "/Absolute upper-left X/ { print \$NF }")" = 100 ]' ||
         fail "openbox did not move the window"
 fi
 # The press point on the screen, at the scale; the pointer's moves are screen pixels.
 read -r press_x press_y < <(scaled "$press_x" "$press_y")
 read -r x0 y0 w h < <(window_geometry)
 pointer_to $((x0 + press_x)) $((y0 + press_y))
-read -r px0 py0 < <(game_pointer_place)
+# seat_pointer_place: "X Y" of the pointer on the seat.
+seat_pointer_place() {
+    local X Y SCREEN WINDOW
+    eval "$(seat xdotool getmouselocation --shell)"
+    echo "$X $Y"
+}
+read -r px0 py0 < <(seat_pointer_place)
+manager_moves=""
+[ -n "$wm" ] || [ "$E2E_DESKTOP" != xvfb ] && manager_moves=1
+# release: the button let go. A nested compositor that holds the drag tells its XWayland
+# nothing of the release (whose pointer keeps the button down until the next press):
+# only a manager on the game's own server is waited for here.
+release() {
+    if [ -n "$E2E_SEAT_DISPLAY" ] && [ -n "$manager_moves" ]; then
+        seat xdotool mouseup 1
+    else
+        pointer_up
+    fi
+}
 pointer_down
 for _ in $(seq 1 50); do pointer_by 3 2; done
 for _ in $(seq 1 50); do pointer_by -1 1; done
+if [ -n "$manager_moves" ]; then
+    wait_until "$ANSWER_SECONDS" hold_taken "$x0" "$y0" -1 || fail "the window did not move with the drag before the release"
+fi
 if [ -n "$tremble" ]; then
     # The game is held for the moment of each tremble, as a busy one is, so that it
     # reads both moves together: it is stopped before the first, both are made on the
@@ -59,45 +81,30 @@ if [ -n "$tremble" ]; then
     game_is() { [ "$(awk '{ print $3 }' "/proc/$GAME_PID/stat")" = "$1" ]; }
     for _ in 1 2 3; do
         kill -STOP "$GAME_PID"
-        wait_until 2 game_is T || fail "the game did not stop"
+        wait_until "$ANSWER_SECONDS" game_is T || fail "the game did not stop"
         seat xdotool mousemove_relative --sync -- 1 0 mousemove_relative --sync -- -1 0
         kill -CONT "$GAME_PID"
-        wait_until 2 game_is S || fail "the game did not go back to waiting after the tremble"
+        wait_until "$ANSWER_SECONDS" game_is S || fail "the game did not go back to waiting after the tremble"
     done
 fi
-pointer_up
-# A compositor that moved the window itself (a drag handed to it) held the pointer
-# meanwhile, and its XWayland learns where it is with the next move.
-if [ -n "$E2E_SEAT_DISPLAY" ]; then
-    pointer_by 1 0
-    pointer_by -1 0
-fi
+release
 
 # drag_fault: what is wrong with the window's and the pointer's places, or nothing once
 # the window has come to rest under the pointer, which has gone all the way.
-# On the game's own server the pointer went exactly where it was sent; a nested
-# compositor moves its own by the seat's moves as it sees fit (nested mutter at scale 2
-# was measured taking it by 87,163 for 100,150), but some way along them. (Its XWayland
-# keeps the pointer where the drag began until it learns of the end.)
 drag_fault() {
     local x1 y1 w h px1 py1
     read -r x1 y1 w h < <(window_geometry)
-    read -r px1 py1 < <(game_pointer_place)
-    if [ -z "$E2E_SEAT_DISPLAY" ]; then
-        [ "$((px1 - px0)) $((py1 - py0))" = "100 150" ] || { echo "the pointer moved by $((px1 - px0)),$((py1 - py0))"; return; }
-    else
-        [ $((px1 - px0)) -ge 50 ] && [ $((py1 - py0)) -ge 75 ] ||
-            { echo "the compositor took the pointer by $((px1 - px0)),$((py1 - py0)) for a move by 100,150"; return; }
-    fi
+    read -r px1 py1 < <(seat_pointer_place)
+    [ "$((px1 - px0)) $((py1 - py0))" = "100 150" ] || { echo "the pointer moved by $((px1 - px0)),$((py1 - py0))"; return; }
     [ "$((x1 - x0)) $((y1 - y0))" = "$((px1 - px0)) $((py1 - py0))" ] ||
         { echo "moved by $((x1 - x0)),$((y1 - y0)), not $((px1 - px0)),$((py1 - py0))"; return; }
     [ "$((px1 - x1)) $((py1 - y1))" = "$((px0 - x0)) $((py0 - y0))" ] ||
         echo "the pointer is at $((px1 - x1)),$((py1 - y1)) of the window, not $((px0 - x0)),$((py0 - y0))"
 }
 dragged_along() { [ -z "$(drag_fault)" ]; }
-wait_until 3 dragged_along || fail "$(drag_fault)"
+wait_until "$ANSWER_SECONDS" dragged_along || fail "$(drag_fault)"
 read -r x1 y1 w h < <(window_geometry)
-read -r px1 py1 < <(game_pointer_place)
+read -r px1 py1 < <(seat_pointer_place)
 note "moved from $x0,$y0 to $x1,$y1; the pointer from $px0,$py0 to $px1,$py1 (on the seat by 100,150)"
 
 # drag_by DX DY: from the press point, in 40 steps, and where the window went once the
@@ -108,16 +115,17 @@ drag_by() {
     pointer_to $((gx + press_x)) $((gy + press_y))
     pointer_down
     for _ in $(seq 1 40); do pointer_by $(($1 / 40)) $(($2 / 40)); done
-    pointer_up
+    local nudge=$(($1 > 0 ? -1 : 1))
+    wait_until "$ANSWER_SECONDS" hold_taken "$gx" "$gy" "$nudge" ||
+        fail "the window at $gx,$gy did not move with a drag by $1,$2 before the release"
+    release
     if [ -z "$E2E_SEAT_DISPLAY" ]; then
-        wait_for_pointer_free 3 "a drag by $1,$2"
+        wait_for_pointer_free "$ANSWER_SECONDS" "a drag by $1,$2"
     else
         # A nested compositor tells its XWayland where the pointer went only with a move
-        # after the release: away from the edge the drag went to and back.
-        local nudge=$(($1 > 0 ? -1 : 1))
-        pointer_by "$nudge" 0
-        pointer_by $((-nudge)) 0
-        wait_until 3 let_go_after "$gx" "$gy" "$1" "$2" ||
+        # after it has taken the release: away from the edge the drag went to and back,
+        # again until the XWayland has it.
+        wait_until "$ANSWER_SECONDS" let_go_nudged "$gx" "$gy" "$1" "$2" "$nudge" ||
             fail "after a drag by $1,$2 the pointer is at $(game_pointer_place), the window at $(window_geometry)"
     fi
     read -r gx gy gw gh < <(window_geometry)
@@ -139,6 +147,14 @@ let_go_after() {
             [ $((2 * (gx - $1) * $3)) -ge $(($3 * $3)) ] && [ $((2 * (gy - $2) * $4)) -ge $(($4 * $4)) ]
     fi
 }
+# let_go_nudged X Y DX DY NUDGE: let_go_after X Y DX DY, or the pointer nudged by NUDGE
+# pixels across and back.
+let_go_nudged() {
+    let_go_after "$1" "$2" "$3" "$4" && return 0
+    pointer_by "$5" 0
+    pointer_by $((-$5)) 0
+    return 1
+}
 near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
 if [ -n "$edges" ]; then
     top_left=$(drag_by -4000 -4000)
@@ -159,6 +175,6 @@ if [ -n "$edges" ]; then
     drag_by $((SCREEN_W / 2 - gx - w / 2)) $((SCREEN_H / 2 - gy - h / 2)) >/dev/null
     source "$(dirname "$0")/board_lib.sh"
     click_cell 4
-    wait_until 2 board_has_ball || fail "after the drags a click on the board left $(board_state)"
+    wait_until "$ANSWER_SECONDS" board_has_ball || fail "after the drags a click on the board left $(board_state)"
     close_by_its_button
 fi

@@ -12,9 +12,9 @@ start_other_client
 
 focus_other_client
 click_cell 4
-wait_until 1 board_is "....b...." || fail "the first click on a cell placed nothing: $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "the first click on a cell placed nothing: $(board_state)"
 note "the first click on a cell placed the ball"
 focus_other_client
 click_in_window 217 205
-wait_until 5 about_screen_shown || fail "the first click on \"About\" did not open the about screen"
+wait_until "$FLIGHT_SECONDS" about_screen_shown || fail "the first click on \"About\" did not open the about screen"
 note "the first click on \"About\" opened the about screen"

@@ -11,5 +11,5 @@ expect_start_window
 # The middle cell is drawn over rows 141 to 185 and columns 129 to 173 of the window.
 read -r gx gy _ < <(window_geometry)
 click_at $((gx + 151)) $((gy + 141))
-wait_until 2 board_is "....b...." || fail "a click on the middle cell's first drawn row gives $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "a click on the middle cell's first drawn row gives $(board_state)"
 close_by_its_button

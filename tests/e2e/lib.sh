@@ -4,6 +4,8 @@
 #
 #   KELVORU_BIN            the game's executable (build/kelvoru)
 #   KELVORU_RENDER_START   the start-screen renderer (build/kelvoru_render_start)
+#   KELVORU_SCREEN_PIXELS  the suite's quick reader of screen pixels (optional)
+#   KELVORU_POINTER_BUTTONS  the suite's reader of the buttons held (optional)
 #
 # The desktop a scenario runs on, stated from outside, so that one scenario runs on all:
 #   SCREEN_W, SCREEN_H     the screen's size (1024 x 768)
@@ -84,6 +86,15 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 
+# How long a scenario waits for the game's (or the desktop's) answer to what it did
+# before it fails: a backstop for an answer that never comes, far above any answer's
+# time on a loaded machine under the sanitizers. How long answers take is measured by
+# the benchmark, never asserted here.
+ANSWER_SECONDS=10
+# The same for a program's start (an X server, a manager, the game's first frame), which
+# takes longer: a backstop for one that never starts.
+START_SECONDS=30
+
 # wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
 wait_until() {
     local seconds=$1
@@ -114,18 +125,18 @@ start_xvfb() {
 # start_x_server: a private Xvfb of SCREEN_W x SCREEN_H on a free display; exports DISPLAY.
 start_x_server() {
     need_tools Xvfb xdotool xwininfo xprop import compare
-    local fdfile="$E2E_TMP/display"
-    # The redirection below empties it only once the server's shell runs: the number of
-    # a server started before must not be read meanwhile.
-    rm -f "$fdfile"
+    # A file of its own: the server's redirection is made in the child, after the wait
+    # below may have read a file an earlier server wrote.
+    local fdfile
+    fdfile=$(mktemp "$E2E_TMP/display.XXXXXX")
     Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x${SCREEN_DEPTH}" -noreset -nolisten tcp \
         3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     E2E_PIDS+=("$XVFB_PID")
-    wait_until 10 grep -q '^[0-9]' "$fdfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    wait_until "$START_SECONDS" grep -q '^[0-9]' "$fdfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n1 "$fdfile")"
     unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-    wait_until 10 xdotool getdisplaygeometry >/dev/null || fail "no answer from $DISPLAY"
+    wait_until "$START_SECONDS" xdotool getdisplaygeometry >/dev/null || fail "no answer from $DISPLAY"
     note "Xvfb on $DISPLAY"
 }
 
@@ -170,18 +181,24 @@ start_xsettings() {
     xsettingsd -c "$XSETTINGS_FILE" >"$E2E_TMP/xsettingsd.log" 2>&1 &
     XSETTINGS_PID=$!
     E2E_PIDS+=("$XSETTINGS_PID")
-    wait_until 10 grep -q 'Took ownership of selection' "$E2E_TMP/xsettingsd.log" ||
+    wait_until "$START_SECONDS" grep -q 'Took ownership of selection' "$E2E_TMP/xsettingsd.log" ||
         fail "xsettingsd did not start: $(cat "$E2E_TMP/xsettingsd.log")"
     note "XSETTINGS: $(tr '\n' ' ' <"$XSETTINGS_FILE")"
 }
 
 # start_window_manager: openbox, for scenarios that minimise or need a task bar's view.
+# Started once it runs the command it is given to run after its start: it names itself
+# on the root window earlier, and a window mapped before it has finished starting may
+# never be mapped (measured: 7 of 75 starts under load, the game waiting in SDL for its
+# window to be mapped, for ever).
 start_window_manager() {
     need_tools openbox
-    openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+    openbox --sm-disable --startup "touch $E2E_TMP/wm.started" >"$E2E_TMP/wm.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start"
+    wait_until "$START_SECONDS" test -e "$E2E_TMP/wm.started" ||
+        fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
+    wait_until "$START_SECONDS" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "openbox did not name itself"
 }
 
 # start_tiling_wm: i3, a tiling manager, with no bar and its default rules.
@@ -190,7 +207,7 @@ start_tiling_wm() {
     printf 'font pango:DejaVu Sans 8\n' >"$E2E_TMP/i3.config"
     i3 -c "$E2E_TMP/i3.config" >"$E2E_TMP/wm.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    wait_until "$START_SECONDS" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "i3 did not start: $(cat "$E2E_TMP/wm.log")"
 }
 
@@ -200,7 +217,7 @@ start_strict_wm() {
     [ -x "${KELVORU_STRICT_WM:-}" ] || fail "KELVORU_STRICT_WM does not name the test's window manager"
     "$KELVORU_STRICT_WM" "$1" >"$E2E_TMP/wm.out" 2>"$E2E_TMP/wm.log" &
     E2E_PIDS+=("$!")
-    wait_until 10 grep -q ready "$E2E_TMP/wm.out" || fail "strict_wm did not start: $(cat "$E2E_TMP/wm.log")"
+    wait_until "$START_SECONDS" grep -q ready "$E2E_TMP/wm.out" || fail "strict_wm did not start: $(cat "$E2E_TMP/wm.log")"
 }
 
 # start_other_client: another X client in the top-left corner, away from the game,
@@ -208,7 +225,7 @@ start_strict_wm() {
 start_other_client() {
     xmessage -geometry +0+0 -name other "another program" >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 10 xdotool search --onlyvisible --classname '^other$' >/dev/null ||
+    wait_until "$START_SECONDS" xdotool search --onlyvisible --classname '^other$' >/dev/null ||
         fail "the other client did not show"
     OTHER_WINDOW=$(xdotool search --onlyvisible --classname '^other$' | head -n1)
 }
@@ -216,7 +233,7 @@ start_other_client() {
 # focus_other_client: gives the focus to the other client, through the manager.
 focus_other_client() {
     xdotool windowactivate "$OTHER_WINDOW"
-    wait_until 3 sh -c '[ "$(xdotool getactivewindow)" = "'"$OTHER_WINDOW"'" ]' ||
+    wait_until "$ANSWER_SECONDS" sh -c '[ "$(xdotool getactivewindow)" = "'"$OTHER_WINDOW"'" ]' ||
         fail "the other client did not take the focus"
 }
 
@@ -226,13 +243,13 @@ start_game() {
     "$KELVORU_BIN" >"$E2E_TMP/game.log" 2>&1 &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
-    wait_until 10 game_window_shown || fail "no Kelvoru window showed"
+    wait_until "$START_SECONDS" game_window_shown || fail "no Kelvoru window showed"
     GAME_WINDOW=$(xdotool search --onlyvisible --name '^Kelvoru$' | head -n1)
-    # A compositor shows a mapped window some frames later, and takes no click on it
-    # before; a person clicks on what they see. (A bare server shows it at once.)
-    if [ "$E2E_DESKTOP" != xvfb ]; then
-        wait_until 10 game_window_drawn || fail "the Kelvoru window was mapped but never showed on the screen"
-    fi
+    # The game draws its first frame once the server has exposed the mapped window, and
+    # a compositor shows it some frames later still, taking no click on it before: a
+    # person looks at and clicks on what they see. (A frame reaches the server as one
+    # request: one of its pixels on the screen is the whole of it.)
+    wait_until "$START_SECONDS" game_window_drawn || fail "the Kelvoru window was mapped but never showed on the screen"
 }
 
 game_window_shown() { xdotool search --onlyvisible --name '^Kelvoru$' >/dev/null; }
@@ -316,8 +333,21 @@ pointer_to() {
     pointer_arrives "$1" "$2"
 }
 pointer_by() { seat xdotool mousemove_relative -- "$1" "$2"; }
-pointer_down() { seat xdotool mousedown "${1:-1}"; }
-pointer_up() { seat xdotool mouseup "${1:-1}"; }
+# pointer_down and pointer_up come back once the game's server has the button so (with
+# KELVORU_POINTER_BUTTONS): a nested compositor passes a press and a release on later,
+# and passed on together with the pointer's leaving the window (a look that moves it
+# away at once), they reach no window.
+pointer_down() {
+    seat xdotool mousedown "${1:-1}"
+    [ -z "${KELVORU_POINTER_BUTTONS:-}" ] || wait_until "$ANSWER_SECONDS" "$KELVORU_POINTER_BUTTONS" "${1:-1}" ||
+        fail "the game's server never had button ${1:-1} down"
+}
+pointer_up() {
+    seat xdotool mouseup "${1:-1}"
+    [ -z "${KELVORU_POINTER_BUTTONS:-}" ] || wait_until "$ANSWER_SECONDS" button_up "${1:-1}" ||
+        fail "the game's server never had button ${1:-1} up again"
+}
+button_up() { ! "$KELVORU_POINTER_BUTTONS" "$1"; }
 # game_pointer_place: "X Y" of the pointer as the game's X server has it (a nested
 # compositor's XWayland learns of the seat's moves from the compositor).
 game_pointer_place() {
@@ -328,7 +358,7 @@ game_pointer_place() {
 pointer_at() { [ "$(game_pointer_place)" = "$1 $2" ]; }
 # pointer_arrives X Y: waits until the game's server has the pointer at the screen point.
 pointer_arrives() {
-    wait_until 3 pointer_at "$1" "$2" || fail "the pointer did not come to $1,$2: it is at $(game_pointer_place)"
+    wait_until "$ANSWER_SECONDS" pointer_at "$1" "$2" || fail "the pointer did not come to $1,$2: it is at $(game_pointer_place)"
 }
 # wait_for_pointer_free SECONDS AFTER: waits until no client holds the pointer, as a
 # manager that moves the window with it holds it until it has handled the release (AFTER
@@ -336,6 +366,20 @@ pointer_arrives() {
 wait_for_pointer_free() {
     [ -x "${KELVORU_POINTER_FREE:-}" ] || fail "KELVORU_POINTER_FREE does not name the test's pointer tool"
     wait_until "$1" seat "$KELVORU_POINTER_FREE" || fail "the pointer was still held after $2"
+}
+
+# hold_taken X Y NUDGE: during a drag, the window has left X,Y, its place when the
+# button went down. Where a manager moves windows the game hands it the drag with the
+# first move, and the manager takes it only if the button is still down when it reads
+# the request: a release before then leaves the window where it was (or the manager
+# holding the pointer for a release that has gone). A manager that took it after the
+# last move moves the window with the next: the pointer is nudged by NUDGE pixels
+# across and back while the window has not moved. Wait for it before the release.
+hold_taken() {
+    [ "$(window_geometry | cut -d' ' -f1,2)" != "$1 $2" ] && return 0
+    pointer_by "$3" 0
+    pointer_by $((-$3)) 0
+    return 1
 }
 
 # look ARGS...: import of the seat's screen as a person sees it (ARGS: a crop and the
@@ -360,7 +404,8 @@ expect_frameless() {
 
 # click_at X Y [BUTTON]: moves the pointer to the screen point and presses and releases
 # there. The server queues the press and the release behind the move, and the game reads
-# them in that order: nothing more is waited for than the pointer's arrival.
+# them in that order: nothing more is waited for than the pointer's arrival and the
+# server's taking each button (pointer_down, pointer_up).
 click_at() {
     pointer_to "$1" "$2"
     pointer_down "${3:-1}"
@@ -385,9 +430,22 @@ window_screenshot() {
 }
 
 # pixel_at X Y: "R G B" of a screen pixel.
-pixel_at() {
-    look -crop "1x1+$1+$2" +repage -depth 8 txt:- |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+pixel_at() { screen_colours "$1" "$2"; }
+
+# screen_colours X Y [X Y...]: "R G B" of each screen point as a person sees it, a line
+# each: read by KELVORU_SCREEN_PIXELS in a few milliseconds where it names the suite's
+# tool (a look at the whole screen takes a few hundred), else one look each.
+screen_colours() {
+    if [ -x "${KELVORU_SCREEN_PIXELS:-}" ]; then
+        [ -z "$E2E_SEAT_DRAWS_POINTER" ] || pointer_to $((SCREEN_W - 1)) $((SCREEN_H - 1))
+        seat "$KELVORU_SCREEN_PIXELS" "$@"
+        return
+    fi
+    while [ $# -ge 2 ]; do
+        look -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+            sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+        shift 2
+    done
 }
 
 # differing_pixels A B: how many pixels of two pictures differ.
@@ -414,10 +472,10 @@ wait_for_exit() {
 }
 
 # close_by_its_button [WHAT]: the close button (225..237 x 3..13 of the window) clicked in
-# its middle, and the game ended within 5 s with status 0; WHAT leads the failure.
+# its middle, and the game ended with status 0; WHAT leads the failure.
 close_by_its_button() {
     click_in_window 231 8
-    wait_for_exit 5
+    wait_for_exit "$ANSWER_SECONDS"
     [ "$GAME_STATUS" = 0 ] || fail "${1:+$1: }the game ended with status $GAME_STATUS"
 }
 

@@ -24,7 +24,7 @@ iconic() { [ "$(window_state)" = Iconic ]; }
 normal() { [ "$(window_state)" = Normal ]; }
 minimise() {
     click_in_window 212 7
-    wait_until 3 iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
+    wait_until "$ANSWER_SECONDS" iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
 }
 # The title strip's end, with the two buttons: the same in every state of the game, and
 # drawn again once the restored window has been drawn.
@@ -35,8 +35,8 @@ buttons_drawn() {
 }
 restore() {
     xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
-    wait_until 3 normal || fail "the window did not come back"
-    wait_until 2 buttons_drawn || fail "the restored window was not drawn"
+    wait_until "$ANSWER_SECONDS" normal || fail "the window did not come back"
+    wait_until "$ANSWER_SECONDS" buttons_drawn || fail "the restored window was not drawn"
 }
 # past SECONDS SINCE: true once SECONDS have gone by since the moment SINCE.
 past() { [ "$(since "$2")" -ge "$(awk -v s="$1" 'BEGIN { print int(s * 1000) }')" ]; }
@@ -61,11 +61,12 @@ at_phase 0.6
 click_cell 4
 clicked=$EPOCHREALTIME
 minimise
-wait_until 3 window_gone_from_screen || fail "the minimised window still shows on the screen"
+wait_until "$ANSWER_SECONDS" window_gone_from_screen || fail "the minimised window still shows on the screen"
 note "minimised at $x0,$y0 ($w0 x $h0) with the computer to move"
 # The move is due a second after the click: restored well after it, the first drawing
-# shows it made.
-wait_until 3 past 1.6 "$clicked"
+# shows it made. (A minimised window shows nothing to wait for: the margin is for a
+# loaded machine, where the game may read the click late.)
+wait_until 5 past 3 "$clicked"
 restore
 read -r x1 y1 w1 h1 < <(window_geometry)
 note "restored at $x1,$y1 ($w1 x $h1)"

@@ -31,8 +31,8 @@ else
 fi
 START_AREA=""
 back() { [ "$(window_geometry | cut -d' ' -f1,2)" = "389 260" ]; }
-wait_until 2 back || fail "with the right monitor gone the window is at $(window_geometry)"
+wait_until "$ANSWER_SECONDS" back || fail "with the right monitor gone the window is at $(window_geometry)"
 note "back at $(window_geometry)"
 click_cell 4
-wait_until 2 board_is "....b...." || fail "back on the left monitor, a click on cell 4 gives $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "back on the left monitor, a click on cell 4 gives $(board_state)"
 close_by_its_button

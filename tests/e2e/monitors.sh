@@ -25,7 +25,7 @@ check_primary() {
     xrandr --setmonitor "$left" 1024/271x768/203+0+0 screen >/dev/null
     xrandr --setmonitor "$right" 1024/271x768/203+1024+0 none >/dev/null
     # openbox takes the new monitors into its work area a moment later.
-    wait_until 5 work_area_holds "$2" "$3" "$4" "$5" ||
+    wait_until "$ANSWER_SECONDS" work_area_holds "$2" "$3" "$4" "$5" ||
         fail "openbox's work area $(xprop -root _NET_WORKAREA) does not hold $2 $3 $4 $5"
     note "monitors: $(xrandr --listmonitors | sed -n 's/^ *[0-9]*: //p' | awk '{ print $1, $2 }' | paste -sd';');" \
         "work area $(xprop -root _NET_WORKAREA | sed 's/.* = //' | cut -d, -f1-4)"
@@ -47,9 +47,9 @@ check_primary R 1024 0 1024 768
 # A panel 40 pixels high along the top, as a dock that reserves its strip.
 xmessage -geometry 2048x40+0+0 -name panel panel >/dev/null 2>&1 &
 E2E_PIDS+=("$!")
-wait_until 10 xdotool search --onlyvisible --classname '^panel$' >/dev/null || fail "the panel did not show"
+wait_until "$START_SECONDS" xdotool search --onlyvisible --classname '^panel$' >/dev/null || fail "the panel did not show"
 panel=$(xdotool search --onlyvisible --classname '^panel$' | head -n1)
 xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL 0,0,40,0,0,0,0,0,0,2047,0,0
-wait_until 5 sh -c "xprop -root _NET_WORKAREA | grep -q ' = 0, 40, 2048, 728'" ||
+wait_until "$ANSWER_SECONDS" sh -c "xprop -root _NET_WORKAREA | grep -q ' = 0, 40, 2048, 728'" ||
     fail "openbox took no work area from the panel: $(xprop -root _NET_WORKAREA)"
 check_primary R 1024 40 1024 728

@@ -19,8 +19,8 @@ for round in 1 2; do
     pointer_to $((gx + mx)) $((gy + my))
     before=$(board_state)
     xdotool mousedown 1 mouseup 1 mousemove_relative -- 0 60
-    wait_until 1 balls_are $(($(count_letter "$before" b) + 1)) ||
+    wait_until "$ANSWER_SECONDS" balls_are $(($(count_letter "$before" b) + 1)) ||
         fail "a release followed by a move placed nothing: $before -> $(board_state)"
     note "a release with a move behind it placed the ball: $(board_state)"
-    wait_until 3 crosses_more_than "$(count_letter "$before" x)" || fail "the computer did not answer"
+    wait_until "$ANSWER_SECONDS" crosses_more_than "$(count_letter "$before" x)" || fail "the computer did not answer"
 done

@@ -20,15 +20,15 @@ change_scale() {
     local want
     want=$(scaled 246 248)
     window_is() { [ "$(window_geometry | cut -d' ' -f3,4)" = "$want" ]; }
-    wait_until 5 window_is || fail "at scale $1 the window is $(window_geometry | cut -d' ' -f3,4), not $want"
-    wait_until 3 game_window_drawn || fail "at scale $1 the window was not drawn again"
+    wait_until "$ANSWER_SECONDS" window_is || fail "at scale $1 the window is $(window_geometry | cut -d' ' -f3,4), not $want"
+    wait_until "$ANSWER_SECONDS" game_window_drawn || fail "at scale $1 the window was not drawn again"
     note "at scale $1: the window at $(window_geometry | awk '{ print $1 "," $2 ", " $3 " x " $4 }')"
 }
 
 change_scale 2
 click_cell 4
-wait_until 1 board_is "....b...." || fail "at scale 2 a click on cell 4 gives $(board_state)"
-wait_until 3 crosses_more_than 0 || fail "the computer did not answer at scale 2"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "at scale 2 a click on cell 4 gives $(board_state)"
+wait_until "$ANSWER_SECONDS" crosses_more_than 0 || fail "the computer did not answer at scale 2"
 board=$(board_state)
 note "played at scale 2: $board"
 
@@ -37,7 +37,7 @@ board_is "$board" || fail "back at scale 1 the board is $(board_state), not $boa
 free=${board%%.*}
 click_cell ${#free}
 balls_are() { [ "$(count_letter "$(board_state)" b)" = "$1" ]; }
-wait_until 1 balls_are 2 || fail "at scale 1 again a click on cell ${#free} gives $(board_state)"
+wait_until "$ANSWER_SECONDS" balls_are 2 || fail "at scale 1 again a click on cell ${#free} gives $(board_state)"
 note "played at scale 1 again: $(board_state)"
 
 close_by_its_button

@@ -26,7 +26,7 @@ matches_reference() {
     window_screenshot "$E2E_TMP/window.png"
     [ "$(differing_pixels "$E2E_TMP/window.png" "$reference")" = 0 ]
 }
-if ! wait_until 3 matches_reference; then
+if ! wait_until "$ANSWER_SECONDS" matches_reference; then
     cp "$E2E_TMP/window.png" "${E2E_KEEP:-/tmp}/kelvoru-e2e-window.png" 2>/dev/null || true
     fail "the window differs from the reference in $(differing_pixels "$E2E_TMP/window.png" "$reference") pixels"
 fi

@@ -35,7 +35,7 @@ case $mode in
     --clamp)
         drag_from 150 8 -600 40
         at="0 $((y0 + 40))" kept="the window stopped at the screen's edge, at 0,$((y0 + 40))"
-        wait_until 3 window_at $at || fail "the clamped window is at $x1,$y1, not 0,$((y0 + 40))"
+        wait_until "$ANSWER_SECONDS" window_at $at || fail "the clamped window is at $x1,$y1, not 0,$((y0 + 40))"
         ;;
     *) fail "unknown mode $mode" ;;
 esac
@@ -43,7 +43,7 @@ esac
 # The game answers the click after the drags' moves, each place it wanted on them asked
 # for already: once the ball shows, the window has had every chance to go.
 click_cell 4
-wait_until 1 board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
 note "a cell took the ball"
 window_at $at || fail "the window went from ${at/ /,} to $x1,$y1"
 note "$kept"

@@ -11,28 +11,32 @@ start_xvfb
 start_tiling_wm
 start_game
 
-# drag_by X Y DX DY: press at a window point, move by DX,DY in 20 steps, release, and
-# wait until i3, which moves a floating window for the game, has let go of the pointer.
+# drag_by X Y DX DY [floating]: press at a window point, move by DX,DY in 20 steps,
+# release (a floating window once i3 has taken the drag), and wait until i3, which
+# moves a floating window for the game, has let go of the pointer.
 drag_by() {
     local gx gy gw gh
     read -r gx gy gw gh < <(window_geometry)
     pointer_to $((gx + $1)) $((gy + $2))
     pointer_down
     for _ in $(seq 1 20); do pointer_by $(($3 / 20)) $(($4 / 20)); done
+    if [ -n "${5:-}" ]; then
+        wait_until "$ANSWER_SECONDS" hold_taken "$gx" "$gy" -1 || fail "i3 did not move the floating window with the drag"
+    fi
     pointer_up
-    wait_for_pointer_free 3 "a drag by $3,$4 from $1,$2"
+    wait_for_pointer_free "$ANSWER_SECONDS" "a drag by $3,$4 from $1,$2"
 }
 moved_by() { read -r x1 y1 w h < <(window_geometry); [ "$((x1 - x0)) $((y1 - y0))" = "$1 $2" ]; }
 
 read -r x0 y0 w h < <(window_geometry)
 [ "$w $h" = "246 248" ] || fail "the floating window is ${w}x$h"
-drag_by 150 8 100 60
-wait_until 3 moved_by 100 60 || fail "floating, it moved by $((x1 - x0)),$((y1 - y0)), not 100,60"
+drag_by 150 8 100 60 floating
+wait_until "$ANSWER_SECONDS" moved_by 100 60 || fail "floating, it moved by $((x1 - x0)),$((y1 - y0)), not 100,60"
 note "floating at $x0,$y0, dragged to $x1,$y1"
 
 i3-msg -q "[id=$GAME_WINDOW] floating disable"
 tiled() { read -r x y w h < <(window_geometry); [ "$w" -gt 246 ]; }
-wait_until 3 tiled || fail "i3 did not tile the window"
+wait_until "$ANSWER_SECONDS" tiled || fail "i3 did not tile the window"
 read -r x0 y0 w h < <(window_geometry)
 drag_by 150 8 100 60
 drag_by 230 150 -80 40
@@ -40,7 +44,7 @@ drag_by 230 150 -80 40
 # The game answers the click after the drags' moves, each place it wanted on them asked
 # for already: once the ball shows, the window has had every chance to go.
 click_cell 4
-wait_until 1 board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
 moved_by 0 0 || fail "the tiled window moved from $x0,$y0 to $x1,$y1"
 note "tiled at $x0,$y0 (${w}x$h), the drags left it there; a cell took the ball"
 close_by_its_button

@@ -10,7 +10,7 @@ start_game
 read -r x0 y0 w0 h0 < <(window_geometry)
 start_window_manager
 frame_extents() { xprop -id "$GAME_WINDOW" _NET_FRAME_EXTENTS | sed -n 's/.* = //p'; }
-wait_until 5 sh -c "xprop -id $GAME_WINDOW _NET_FRAME_EXTENTS | grep -q ' = '" ||
+wait_until "$ANSWER_SECONDS" sh -c "xprop -id $GAME_WINDOW _NET_FRAME_EXTENTS | grep -q ' = '" ||
     fail "openbox did not take the window on"
 [ "$(frame_extents)" = "0, 0, 0, 0" ] || fail "openbox framed the window: extents $(frame_extents)"
 read -r x y w h < <(window_geometry)
@@ -18,4 +18,4 @@ read -r x y w h < <(window_geometry)
 note "frameless under the later openbox at $x,$y (was $x0,$y0)"
 
 click_cell 4
-wait_until 1 board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "the cell took no mark: the board is $(board_state)"

@@ -67,10 +67,10 @@ wm_class=$(xprop -id "$GAME_WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^
     fail "WM_CLASS is \"$wm_class\", the entry's StartupWMClass \"$(entry_key StartupWMClass)\""
 note "frameless, centred, \"Kelvoru\" with an icon, WM_CLASS \"$wm_class\" as the entry says"
 
-wait_until 3 board_is "........." || fail "the board starts as $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "........." || fail "the board starts as $(board_state)"
 clicked=$EPOCHREALTIME
 click_cell 4
-wait_until 2 crosses_more_than 0 || fail "no answer within 2 s of the click; the board is $(board_state)"
+wait_until "$ANSWER_SECONDS" crosses_more_than 0 || fail "no answer within $ANSWER_SECONDS s of the click; the board is $(board_state)"
 note "the computer answered after about $(since "$clicked") ms"
 board=$(board_state)
 [ "${board:4:1} $(count_letter "$board" b) $(count_letter "$board" x)" = "b 1 1" ] || fail "the board is $board"
