@@ -126,6 +126,8 @@ TEST_F(CommandStarterTest, AnOpenerThatCannotStartIsHarmlessAndSaysWhy) {
                                         [&](const std::string& line) { said.push_back(line); });
     EXPECT_NE(starter.Shell("start https://example.org", rt::WindowStyle::Hidden), 0);
     EXPECT_TRUE(said.empty());
+    // Its record written before the folder goes, which it would otherwise race.
+    EXPECT_FALSE(waitForRecord().empty());
 }
 
 }  // namespace
