@@ -10,13 +10,13 @@
 
 #include "runtime/form.h"
 #include "runtime/host.h"
-#include "runtime/x11/raster/font_cache.h"
-#include "runtime/x11/raster/font_choice.h"
-#include "runtime/x11/raster/painter.h"
-#include "runtime/x11/raster/picture_cache.h"
-#include "runtime/x11/raster/resources_check.h"
-#include "runtime/x11/raster/sdl_handles.h"
-#include "runtime/x11/raster/text_renderer.h"
+#include "runtime/sdl_raster/font_cache.h"
+#include "runtime/sdl_raster/font_choice.h"
+#include "runtime/sdl_raster/painter.h"
+#include "runtime/sdl_raster/picture_cache.h"
+#include "runtime/sdl_raster/resources_check.h"
+#include "runtime/sdl_raster/sdl_handles.h"
+#include "runtime/sdl_raster/text_renderer.h"
 #include "runtime/x11/desktop_probe.h"
 #include "runtime/x11/desktop_scale.h"
 #include "runtime/x11/display_checks.h"
@@ -53,14 +53,14 @@ std::string remedyFor(const std::string& why, bool smallerHelps) {
 // renderer, the renderer before the window, and SDL itself last.
 struct Backend::State final : rt::Host {
     VideoSession video;
-    raster::FontChooser fontChooser;
-    raster::FontCache fonts;
-    raster::WindowPtr window;
+    sdl_raster::FontChooser fontChooser;
+    sdl_raster::FontCache fonts;
+    sdl_raster::WindowPtr window;
     std::unique_ptr<X11Window> x11;  // holds the frame the renderer draws into
-    raster::RendererPtr renderer;
-    std::unique_ptr<raster::PictureCache> pictures;
-    std::unique_ptr<raster::TextRenderer> text;
-    std::unique_ptr<raster::Painter> painter;
+    sdl_raster::RendererPtr renderer;
+    std::unique_ptr<sdl_raster::PictureCache> pictures;
+    std::unique_ptr<sdl_raster::TextRenderer> text;
+    std::unique_ptr<sdl_raster::Painter> painter;
     std::unique_ptr<rt::Midend> midend;
     std::unique_ptr<HostInput> input;
     std::unique_ptr<DesktopScaleWatcher> desktopScale;
@@ -94,11 +94,11 @@ struct Backend::State final : rt::Host {
     }
 
     std::optional<Failure> checkPicture(const rt::Picture& p) override {
-        return raster::checkPicture(*pictures, p);
+        return sdl_raster::checkPicture(*pictures, p);
     }
     std::optional<Failure> checkText(const rt::Font& font, int sizePixels,
                                      const std::string& caption) override {
-        return raster::checkText(fontChooser, fonts, font, sizePixels, caption);
+        return sdl_raster::checkText(fontChooser, fonts, font, sizePixels, caption);
     }
     void setIcon(const rt::Picture& icon) override {
         if (SDL_Surface* surface = pictures->surface(icon))
@@ -259,16 +259,16 @@ std::optional<Failure> Backend::State::makeRenderer() {
 // after the old ones have gone.
 void Backend::State::makeDrawing() {
     SDL_Surface* drawn = x11->frame() ? x11->frame() : SDL_GetWindowSurface(window.get());
-    pictures = std::make_unique<raster::PictureCache>(
+    pictures = std::make_unique<sdl_raster::PictureCache>(
         renderer.get(), drawn ? drawn->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888});
-    text = std::make_unique<raster::TextRenderer>(renderer.get(), fontChooser, fonts);
-    painter = std::make_unique<raster::Painter>(renderer.get(), *pictures, *text);
+    text = std::make_unique<sdl_raster::TextRenderer>(renderer.get(), fontChooser, fonts);
+    painter = std::make_unique<sdl_raster::Painter>(renderer.get(), *pictures, *text);
 }
 
 std::optional<Failure> Backend::State::start(rt::Form& f) {
     PixelPoint place;
     if (auto failed = openWindow(f, place)) return failed;
-    if (auto failed = raster::checkFontconfig(fontChooser)) return failed;
+    if (auto failed = sdl_raster::checkFontconfig(fontChooser)) return failed;
     makeDrawing();
     return midend->start(place);
 }
