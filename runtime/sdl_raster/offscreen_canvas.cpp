@@ -55,6 +55,7 @@ struct OffscreenCanvas::State final : rt::Host {
     void show() override {}
     void captureMouse(bool) override {}
     void moveTo(PixelPoint) override {}
+    void reshape(const PixelRect&) override {}
     void minimise() override {}
     void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
         painter->draw(list, damage);
