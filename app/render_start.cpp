@@ -8,7 +8,7 @@
 
 #include "runtime/clock.h"
 #include "runtime/command_starter.h"
-#include "runtime/x11/raster/offscreen_canvas.h"
+#include "runtime/sdl_raster/offscreen_canvas.h"
 #include "window/frmKelvoru.h"
 
 namespace {
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     rt::ManualClock clock;
     NoCommands shell;
     kelvoru::frmKelvoru window(clock, shell, [] { return 0.0f; });
-    rt::x11::raster::OffscreenCanvas canvas(window.form(), scale);
+    rt::sdl_raster::OffscreenCanvas canvas(window.form(), scale);
     if (auto failed = canvas.open()) {
         std::fprintf(stderr, "kelvoru_render_start: %s\nTo fix: %s\n", failed->what.c_str(),
                      failed->remedy.c_str());

@@ -48,6 +48,13 @@ public:
         (void)anchor, (void)button;
         return false;
     }
+    // Gives the window `window`: its top-left corner on the screen and its size, each
+    // where it changed. The one place a host is told them: first by the arrangement
+    // before the start, while the host has no window yet, which it then makes hidden at
+    // them; then after every arrangement that changes them, and when the window shows
+    // again after one that came while it was minimised. Where it lands comes back
+    // through Midend::placed, from within this call or later.
+    virtual void reshape(const PixelRect& window) = 0;
     virtual void minimise() = 0;
     // Draws `list` inside the damaged rectangles and puts them on screen; the
     // window's other pixels stay as they are.
@@ -81,14 +88,10 @@ struct Desktop {
     std::optional<PixelPoint> placedAt;
 };
 
-// The midend's answer to a change of the desktop.
+// The midend's answer to a change of the desktop; the window's new size and place go
+// to Host::reshape.
 struct Arrangement {
     BoundedScale scale;  // what the window is drawn at, and why it is not what was asked
-    // The window's top-left on the screen and its size, for the host to give it now
-    // (each where it changed) and then say through `placed` where it landed. Nothing when
-    // neither changes, or while the window is minimised: it takes them when it shows
-    // again (minimisedChanged).
-    std::optional<PixelRect> window;
 };
 
 class Midend {
@@ -111,7 +114,9 @@ public:
     //   as its new size needs; any other keeps its top-left corner;
     // - a window with no grip left on any monitor's area (gripAt) goes where it starts.
     // Without monitors the window keeps its place. The next answer draws all of it.
-    // Before the start, the window's first size and place.
+    // The host is given the new size and place through Host::reshape, where either
+    // changed and the window is not minimised (it takes them when it shows again);
+    // before the start, always: the window's first size and place.
     Arrangement arrange(const Desktop& desktop);
     const PixelGeometry& geometry() const { return geometry_; }
     // Shortest time between two drawings that no timer's tick asks for (bursts of
@@ -135,8 +140,8 @@ public:
     void placed(PixelPoint topLeft);
     // The host minimised the window, or showed it again; a restore of a window that
     // was not minimised changes nothing. Shown again after an arrangement while it was
-    // minimised: the size and place it takes now, from where it came back.
-    std::optional<PixelRect> minimisedChanged(bool minimised);
+    // minimised, the window is reshaped (Host::reshape) from where it came back.
+    void minimisedChanged(bool minimised);
     // The host lost the window's pixels: the next answer draws all of them.
     void exposed() { wholeNeeded_ = true; }
     void closeRequested();
@@ -159,6 +164,7 @@ private:
     void settlePlace() { place_.settle(); }
     void hostPlaced(PixelPoint at);
     std::optional<PixelRect> reachableFrame();
+    void reshapeToReach();
     // The scale alone, as asked, with no bound and no new place.
     void setScale(double scale);
     PixelPoint keptInReach(PixelPoint wanted) const;

@@ -1,6 +1,7 @@
 // The midend: the form's life on any host, between the host's events and its window.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "runtime/docking.h"
 #include "runtime/host.h"
@@ -86,9 +87,16 @@ Arrangement Midend::arrange(const Desktop& desktop) {
     if (desktop.placedAt) hostPlaced(*desktop.placedAt);
     if (hostMinimised_) {
         arrangeWhenShown_ = true;
-        return {scale, std::nullopt};
+    } else {
+        reshapeToReach();
     }
-    return {scale, reachableFrame()};
+    return {scale};
+}
+
+// Last in each call that makes it, for the host may say from within it where the window
+// landed.
+void Midend::reshapeToReach() {
+    if (const std::optional<PixelRect> frame = reachableFrame()) host_.reshape(*frame);
 }
 
 // The rules of arrange(), from where the host last said the window is, at the size it
@@ -199,7 +207,7 @@ void Midend::captureLost() {
 
 void Midend::placed(PixelPoint topLeft) { hostPlaced(topLeft); }
 
-std::optional<PixelRect> Midend::minimisedChanged(bool minimised) {
+void Midend::minimisedChanged(bool minimised) {
     if (minimised) {
         hostMinimised_ = true;
         form_.WindowState = WindowState::Minimized;
@@ -209,9 +217,8 @@ std::optional<PixelRect> Midend::minimisedChanged(bool minimised) {
         form_.WindowState = WindowState::Normal;
         minimiseSent_ = false;
         wholeNeeded_ = true;
-        if (std::exchange(arrangeWhenShown_, false)) return reachableFrame();
+        if (std::exchange(arrangeWhenShown_, false)) reshapeToReach();
     }
-    return std::nullopt;
 }
 
 void Midend::closeRequested() { form_.Unload(); }

@@ -81,12 +81,6 @@ Desktop pageDesktop(const Form& form, double ratio, int pageW, int pageH, bool c
     return d;
 }
 
-void reshape(Running& r, const std::optional<PixelRect>& window) {
-    if (!window) return;
-    r.host.reshape(*window);
-    tellHostChanges(r);
-}
-
 }  // namespace
 
 }  // namespace rt::web
@@ -105,8 +99,8 @@ int kelvoru_start(double nowMs, double scale, int pageW, int pageH, int coarse) 
     r.midend = std::make_unique<rt::Midend>(r.program->form(), r.host);
     r.midend->setFrameInterval(FrameMs);
     r.pageRatio = scale;
-    reshape(r, r.midend->arrange(pageDesktop(r.program->form(), scale, pageW, pageH, coarse != 0))
-                   .window);
+    r.midend->arrange(pageDesktop(r.program->form(), scale, pageW, pageH, coarse != 0));
+    tellHostChanges(r);
     if (auto failed = r.midend->start(r.host.place())) {
         page_failed(failed->what.data(), failed->what.size(), failed->remedy.data(),
                     failed->remedy.size());
@@ -151,7 +145,8 @@ KELVORU_EXPORT(kelvoru_capture_lost) void kelvoru_capture_lost(double nowMs) {
 // The task bar's button showed the window again.
 KELVORU_EXPORT(kelvoru_restored) void kelvoru_restored(double nowMs) {
     Running& r = at(nowMs);
-    reshape(r, r.midend->minimisedChanged(false));
+    r.midend->minimisedChanged(false);
+    tellHostChanges(r);
     r.midend->exposed();
 }
 
@@ -165,7 +160,8 @@ void kelvoru_page_changed(double nowMs, double scale, int pageW, int pageH, int 
     r.pageRatio = scale;
     rt::Desktop desktop = pageDesktop(r.program->form(), scale, pageW, pageH, coarse != 0);
     desktop.placedAt = r.host.place();
-    reshape(r, r.midend->arrange(desktop).window);
+    r.midend->arrange(desktop);
+    tellHostChanges(r);
     r.midend->exposed();
 }
 

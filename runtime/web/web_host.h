@@ -14,8 +14,6 @@ public:
     PixelPoint place() const { return place_; }
     // Puts the window at `topLeft` in the page.
     void placeAt(PixelPoint topLeft);
-    // Gives the window `window`'s size and place, each where it changed.
-    void reshape(const PixelRect& window);
     // The page kept the window's place in CSS pixels while its device pixels changed
     // `ratio` times: where the window is now, in them.
     void pixelsScaled(double ratio);
@@ -30,6 +28,7 @@ public:
     void show() override;
     void captureMouse(bool on) override;
     void moveTo(PixelPoint topLeft) override;
+    void reshape(const PixelRect& window) override;
     void minimise() override;
     void draw(const DrawList& list, std::span<const PixelRect> damage) override;
 

@@ -36,7 +36,7 @@ std::string lastError(const char* what) {
 
 // Declared in the order of teardown in reverse: the window goes first (in the
 // destructor's body), before the fonts and pictures it draws with.
-struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
+struct Backend::State final : rt::Host, WakeTimer::System {
     PictureCache pictures;
     FontCache fonts;
     GdiPainter painter{pictures, fonts};
@@ -45,6 +45,7 @@ struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
     std::unique_ptr<HostInput> input;
     std::unique_ptr<WakeTimer> wake;
     HWND window = nullptr;
+    PixelRect frame;  // the size and place the midend last gave the window
     int firstShow = SW_SHOWNORMAL;  // as the program was started
     // How many of the window's messages are being handled, one inside another.
     int handling = 0;
@@ -65,8 +66,9 @@ struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
         unanswered = false;
         wake->follow(wait);
     }
-    // The window and its canvas at the midend's size after a change of DPI.
-    rt::PixelPoint resize(rt::PixelPoint topLeft, rt::PixelRect size) override;
+    // Before the window is made, the size and place to make it at; then the window and
+    // its canvas at them, and the midend told where the system put it.
+    void reshape(const PixelRect& to) override;
     void fitCanvas(const PixelRect& size);
 
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -118,13 +120,14 @@ struct Backend::State final : rt::Host, ResizableWindow, WakeTimer::System {
     }
 };
 
-rt::PixelPoint Backend::State::resize(rt::PixelPoint topLeft, rt::PixelRect size) {
-    fitCanvas(size);
-    SetWindowPos(window, nullptr, topLeft.x, topLeft.y, size.w, size.h,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+void Backend::State::reshape(const PixelRect& to) {
+    frame = to;
+    if (!window) return;
+    fitCanvas({0, 0, to.w, to.h});
+    SetWindowPos(window, nullptr, to.x, to.y, to.w, to.h, SWP_NOZORDER | SWP_NOACTIVATE);
     RECT placed;
     GetWindowRect(window, &placed);
-    return {placed.left, placed.top};
+    midend->placed({placed.left, placed.top});
 }
 
 // A canvas of another size starts as the old one stretched, which a paint before the
@@ -223,14 +226,15 @@ std::optional<Failure> Backend::State::start(rt::Form& f, int showCommand) {
     const PixelRect primary = desktop.monitors->primaryArea();
     desktop.scale = scaleOfDpi(dpiAt({primary.x + primary.w / 2, primary.y + primary.h / 2}));
     midend = std::make_unique<rt::Midend>(f, *this);
-    const PixelRect frame = midend->arrange(desktop).window.value_or(midend->windowRect());
+    frame = midend->windowRect();
+    midend->arrange(desktop);
     const PixelRect size{0, 0, frame.w, frame.h};
     const PixelPoint place{frame.x, frame.y};
 
     fitCanvas(size);
     if (!canvas)
         return Failure{lastError("no memory for the window's bitmap"), "close other programs"};
-    input = std::make_unique<HostInput>(*midend, *this);
+    input = std::make_unique<HostInput>(*midend);
     wake = std::make_unique<WakeTimer>(*this, f.timers().clock());
 
     // A popup has no frame or title bar; WS_EX_APPWINDOW gives it its task-bar button,

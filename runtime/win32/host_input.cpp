@@ -34,12 +34,7 @@ void HostInput::dpiChanged(const Message& m) {
     rt::Desktop desktop;
     desktop.scale = scaleOfDpi(dpi);
     if (!m.iconic) desktop.placedAt = rt::PixelPoint{suggested->left, suggested->top};
-    reshape(midend_.arrange(desktop).window);
-}
-
-void HostInput::reshape(const std::optional<rt::PixelRect>& window) {
-    if (!window) return;
-    midend_.placed(window_.resize({window->x, window->y}, {0, 0, window->w, window->h}));
+    midend_.arrange(desktop);
 }
 
 Handled HostInput::handle(const Message& m) {
@@ -80,7 +75,7 @@ Handled HostInput::handle(const Message& m) {
             if (m.wParam == SIZE_MINIMIZED) {
                 midend_.minimisedChanged(true);
             } else if (m.wParam == SIZE_RESTORED || m.wParam == SIZE_MAXIMIZED) {
-                reshape(midend_.minimisedChanged(false));
+                midend_.minimisedChanged(false);
             } else {
                 return {};
             }

@@ -36,17 +36,6 @@ struct Message {
     bool iconic = false;   // the window is minimised
 };
 
-// What the input asks of the window itself.
-class ResizableWindow {
-public:
-    // Gives the window and the surface it is drawn on `size`, with the window's
-    // top-left at `topLeft` on the screen. Returns where the top-left is then.
-    virtual rt::PixelPoint resize(rt::PixelPoint topLeft, rt::PixelRect size) = 0;
-
-protected:
-    ~ResizableWindow() = default;
-};
-
 // What became of a message.
 struct Handled {
     bool midendTold = false;  // the midend was called: its answer is wanted
@@ -55,22 +44,19 @@ struct Handled {
 
 class HostInput {
 public:
-    // `midend` and `window` must outlive the input.
-    HostInput(rt::Midend& midend, ResizableWindow& window) : midend_(midend), window_(window) {}
+    // `midend` must outlive the input.
+    explicit HostInput(rt::Midend& midend) : midend_(midend) {}
 
     // WM_CLOSE is answered here, for the form decides, and WM_DPICHANGED, for the
-    // window is sized here.
+    // midend sizes the window (Host::reshape).
     Handled handle(const Message& m);
 
 private:
     void press(int button, const Message& m);
     void release(int button, const Message& m);
     void dpiChanged(const Message& m);
-    // Gives the window a size and place the midend asked for.
-    void reshape(const std::optional<rt::PixelRect>& window);
 
     rt::Midend& midend_;
-    ResizableWindow& window_;
 };
 
 }  // namespace rt::win32

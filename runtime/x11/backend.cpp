@@ -10,13 +10,13 @@
 
 #include "runtime/form.h"
 #include "runtime/host.h"
-#include "runtime/x11/raster/font_cache.h"
-#include "runtime/x11/raster/font_choice.h"
-#include "runtime/x11/raster/painter.h"
-#include "runtime/x11/raster/picture_cache.h"
-#include "runtime/x11/raster/resources_check.h"
-#include "runtime/x11/raster/sdl_handles.h"
-#include "runtime/x11/raster/text_renderer.h"
+#include "runtime/sdl_raster/font_cache.h"
+#include "runtime/sdl_raster/font_choice.h"
+#include "runtime/sdl_raster/painter.h"
+#include "runtime/sdl_raster/picture_cache.h"
+#include "runtime/sdl_raster/resources_check.h"
+#include "runtime/sdl_raster/sdl_handles.h"
+#include "runtime/sdl_raster/text_renderer.h"
 #include "runtime/x11/desktop_probe.h"
 #include "runtime/x11/desktop_scale.h"
 #include "runtime/x11/display_checks.h"
@@ -53,14 +53,14 @@ std::string remedyFor(const std::string& why, bool smallerHelps) {
 // renderer, the renderer before the window, and SDL itself last.
 struct Backend::State final : rt::Host {
     VideoSession video;
-    raster::FontChooser fontChooser;
-    raster::FontCache fonts;
-    raster::WindowPtr window;
+    sdl_raster::FontChooser fontChooser;
+    sdl_raster::FontCache fonts;
+    sdl_raster::WindowPtr window;
     std::unique_ptr<X11Window> x11;  // holds the frame the renderer draws into
-    raster::RendererPtr renderer;
-    std::unique_ptr<raster::PictureCache> pictures;
-    std::unique_ptr<raster::TextRenderer> text;
-    std::unique_ptr<raster::Painter> painter;
+    sdl_raster::RendererPtr renderer;
+    std::unique_ptr<sdl_raster::PictureCache> pictures;
+    std::unique_ptr<sdl_raster::TextRenderer> text;
+    std::unique_ptr<sdl_raster::Painter> painter;
     std::unique_ptr<rt::Midend> midend;
     std::unique_ptr<HostInput> input;
     std::unique_ptr<DesktopScaleWatcher> desktopScale;
@@ -68,6 +68,7 @@ struct Backend::State final : rt::Host {
     std::optional<DesktopReading> beforeWindow;  // the desktop until the watchers read it
     std::set<std::string> said;                  // notes already on standard error
     bool shown = false;
+    PixelRect frame;  // the size and place the midend last gave the window
 
     std::optional<Failure> start(rt::Form& f);
     std::optional<Failure> openWindow(rt::Form& f, PixelPoint& place);
@@ -78,12 +79,9 @@ struct Backend::State final : rt::Host {
     rt::Desktop desktop() const;
     ScaleReading scaleReading() const;
     PixelRect primaryArea() const;
-    // The desktop changed: the window takes the midend's arrangement of it.
-    void arrange();
+    // The desktop changed: the midend arranges the window on it.
+    void arrange() { report(midend->arrange(desktop())); }
     void report(const rt::Arrangement& a);
-    // Gives the window the size and place the midend asked for, each where it changed;
-    // a new size draws it whole again with a renderer of that size.
-    void reshape(const PixelRect& frame);
     // What the window is drawn at and where that comes from, for a failure to name.
     std::string askedFor() const;
     void handle(const SDL_Event& e) {
@@ -94,11 +92,11 @@ struct Backend::State final : rt::Host {
     }
 
     std::optional<Failure> checkPicture(const rt::Picture& p) override {
-        return raster::checkPicture(*pictures, p);
+        return sdl_raster::checkPicture(*pictures, p);
     }
     std::optional<Failure> checkText(const rt::Font& font, int sizePixels,
                                      const std::string& caption) override {
-        return raster::checkText(fontChooser, fonts, font, sizePixels, caption);
+        return sdl_raster::checkText(fontChooser, fonts, font, sizePixels, caption);
     }
     void setIcon(const rt::Picture& icon) override {
         if (SDL_Surface* surface = pictures->surface(icon))
@@ -113,6 +111,9 @@ struct Backend::State final : rt::Host {
     bool moveWithPointer(PixelPoint anchor, int button) override {
         return x11->moveWithPointer(anchor, button);
     }
+    // Before the window is made, the size and place to make it at; then a new size
+    // draws it whole again with a renderer of that size.
+    void reshape(const PixelRect& to) override;
     void minimise() override { x11->minimise(); }
     void draw(const rt::DrawList& list, std::span<const PixelRect> damage) override {
         if (!painter) return;  // lost with the renderer in a rescale that failed
@@ -138,9 +139,8 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
     // connection, and the window takes what changed in between.
     if (std::string(SDL_GetCurrentVideoDriver()) == "x11") beforeWindow = readDesktopOnce();
     midend = std::make_unique<rt::Midend>(f, *this);
-    const rt::Arrangement start = midend->arrange(desktop());
-    report(start);
-    const PixelRect frame = start.window.value_or(midend->windowRect());
+    frame = midend->windowRect();
+    arrange();
     window.reset(SDL_CreateWindow(f.Caption.c_str(), frame.x, frame.y, frame.w, frame.h,
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
     if (!window) {
@@ -149,19 +149,14 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
                        remedyFor(why, midend->geometry().scale() > 1)};
     }
     x11 = std::make_unique<X11Window>(window.get());
-    place = {frame.x, frame.y};
-    midend->placed(place);
+    midend->placed({frame.x, frame.y});
     if (x11->display()) {
         desktopScale = std::make_unique<DesktopScaleWatcher>(x11->display());
         monitorWatch = std::make_unique<MonitorWatcher>(x11->display());
         beforeWindow.reset();
-        const rt::Arrangement now = midend->arrange(desktop());
-        report(now);
-        if (now.window) {
-            reshape(*now.window);
-            place = {now.window->x, now.window->y};
-        }
+        arrange();
     }
+    place = {frame.x, frame.y};
     if (auto failed = checkColourDepth(SDL_GetWindowPixelFormat(window.get()), x11->depth())) {
         return failed;
     }
@@ -173,8 +168,7 @@ std::optional<Failure> Backend::State::openWindow(rt::Form& f, PixelPoint& place
             : FallbackRefreshHz;
     midend->setFrameInterval(1000.0 / refreshHz);
     x11->askForNoDecoration();
-    input = std::make_unique<HostInput>(*midend, x11->xWindow(), x11->xRoot(),
-                                        [this](const PixelRect& r) { reshape(r); });
+    input = std::make_unique<HostInput>(*midend, x11->xWindow(), x11->xRoot());
     return std::nullopt;
 }
 
@@ -205,12 +199,6 @@ PixelRect Backend::State::primaryArea() const {
     return d.monitors ? d.monitors->primaryArea() : midend->windowRect();
 }
 
-void Backend::State::arrange() {
-    const rt::Arrangement a = midend->arrange(desktop());
-    report(a);
-    if (a.window) reshape(*a.window);
-}
-
 // Each note once, however often the desktop changes.
 void Backend::State::report(const rt::Arrangement& a) {
     for (const std::string& note : scaleNotes(scaleReading(), a.scale, primaryArea())) {
@@ -226,7 +214,9 @@ std::string Backend::State::askedFor() const {
            (reading.source.empty() ? "" : " (" + reading.source + ")");
 }
 
-void Backend::State::reshape(const PixelRect& frame) {
+void Backend::State::reshape(const PixelRect& to) {
+    frame = to;
+    if (!x11) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window.get(), &w, &h);
     if (frame.w != w || frame.h != h) {
@@ -259,16 +249,16 @@ std::optional<Failure> Backend::State::makeRenderer() {
 // after the old ones have gone.
 void Backend::State::makeDrawing() {
     SDL_Surface* drawn = x11->frame() ? x11->frame() : SDL_GetWindowSurface(window.get());
-    pictures = std::make_unique<raster::PictureCache>(
+    pictures = std::make_unique<sdl_raster::PictureCache>(
         renderer.get(), drawn ? drawn->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888});
-    text = std::make_unique<raster::TextRenderer>(renderer.get(), fontChooser, fonts);
-    painter = std::make_unique<raster::Painter>(renderer.get(), *pictures, *text);
+    text = std::make_unique<sdl_raster::TextRenderer>(renderer.get(), fontChooser, fonts);
+    painter = std::make_unique<sdl_raster::Painter>(renderer.get(), *pictures, *text);
 }
 
 std::optional<Failure> Backend::State::start(rt::Form& f) {
     PixelPoint place;
     if (auto failed = openWindow(f, place)) return failed;
-    if (auto failed = raster::checkFontconfig(fontChooser)) return failed;
+    if (auto failed = sdl_raster::checkFontconfig(fontChooser)) return failed;
     makeDrawing();
     return midend->start(place);
 }

@@ -86,9 +86,7 @@ void HostInput::handleWindowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (const auto frame = midend_.minimisedChanged(false); frame && reshape_) {
-                reshape_(*frame);
-            }
+            midend_.minimisedChanged(false);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             midend_.closeRequested();

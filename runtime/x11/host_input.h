@@ -23,9 +23,6 @@
 //   happened), and the place last requested (the manager may not grant it).
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "runtime/host.h"
 #include "runtime/x11/x_events.h"
 
@@ -36,11 +33,9 @@ namespace rt::x11 {
 
 class HostInput {
 public:
-    // `xWindow` and `xRoot` identify the game's X window and the screen's root;
-    // `reshape` gives the window a size and place the midend asks for when it shows again.
-    HostInput(rt::Midend& midend, unsigned long xWindow, unsigned long xRoot,
-              std::function<void(const PixelRect&)> reshape = {})
-        : midend_(midend), xWindow_(xWindow), xRoot_(xRoot), reshape_(std::move(reshape)) {}
+    // `xWindow` and `xRoot` identify the game's X window and the screen's root.
+    HostInput(rt::Midend& midend, unsigned long xWindow, unsigned long xRoot)
+        : midend_(midend), xWindow_(xWindow), xRoot_(xRoot) {}
 
     void handle(const SDL_Event& event);
 
@@ -51,7 +46,6 @@ private:
 
     rt::Midend& midend_;
     unsigned long xWindow_, xRoot_;
-    std::function<void(const PixelRect&)> reshape_;
     bool reparented_ = false;
     PixelPoint pressAt_;  // the last press, from the window's corner
     bool movedSincePress_ = false;

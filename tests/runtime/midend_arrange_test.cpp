@@ -10,6 +10,7 @@
 #include "support/owned_controls.h"
 #include "support/pixel_printers.h"
 #include "support/recording_host.h"
+#include "support/reshaped_by.h"
 #include "support/window_drag.h"
 
 namespace {
@@ -21,6 +22,7 @@ using rt::Monitors;
 using rt::PixelPoint;
 using rt::PixelRect;
 using rt::ScaleLimit;
+using testsupport::reshapedBy;
 
 const PixelRect Xga{0, 0, 1024, 768};
 const Monitors OneMonitor{Xga, {Xga}, 0};
@@ -44,11 +46,17 @@ public:
     }
     // Started as a host starts it: arranged, then shown where the arrangement says.
     PixelRect started(const Desktop& desktop) {
-        const Arrangement a = midend.arrange(desktop);
-        EXPECT_TRUE(a.window);
-        if (!a.window) return {};
-        EXPECT_FALSE(midend.start({a.window->x, a.window->y}));
-        return *a.window;
+        const std::optional<PixelRect> first = arranged(desktop);
+        EXPECT_TRUE(first);
+        if (!first) return {};
+        EXPECT_FALSE(midend.start({first->x, first->y}));
+        return *first;
+    }
+    std::optional<PixelRect> arranged(const Desktop& desktop) {
+        return reshapedBy(host, [&] { midend.arrange(desktop); });
+    }
+    std::optional<PixelRect> shownAgain() {
+        return reshapedBy(host, [&] { midend.minimisedChanged(false); });
     }
     // Drags the window by the strip, `steps` times by (dx, dy), the host moving it as
     // asked; every place it is asked for is kept in `asked`.
@@ -108,8 +116,8 @@ TEST_F(ArrangeTest, TheWindowStartsCentredOnThePrimaryMonitorsAreaAtABoundedScal
         SCOPED_TRACE(c.what);
         testsupport::RecordingHost fresh;
         rt::Midend m(form, fresh);
-        const Arrangement a = m.arrange(c.desktop);
-        EXPECT_EQ(a.window, c.window);
+        Arrangement a;
+        EXPECT_EQ(reshapedBy(fresh, [&] { a = m.arrange(c.desktop); }), c.window);
         EXPECT_EQ(a.scale, c.scale);
     }
 }
@@ -132,7 +140,7 @@ TEST_F(ArrangeTest, AWindowWhollyOnItsMonitorStaysWhollyOnItAtANewScale) {
         SCOPED_TRACE(c.what);
         midend.arrange(on(1, TwoMonitors));
         midend.placed(c.from);
-        EXPECT_EQ(midend.arrange(on(c.scale, TwoMonitors)).window, c.window);
+        EXPECT_EQ(arranged(on(c.scale, TwoMonitors)), c.window);
     }
     host.damaged.clear();
     midend.arrange(on(2, TwoMonitors));
@@ -144,16 +152,16 @@ TEST_F(ArrangeTest, AWindowLeftWithNoGripOnAnyMonitorGoesWhereItStarts) {
     started(on(1, TwoMonitors));
     midend.placed({1413, 260});
     // The right monitor taken away, the screen shrunk to the left one.
-    EXPECT_EQ(midend.arrange(on(1, OneMonitor)).window, (PixelRect{389, 260, 246, 248}));
+    EXPECT_EQ(arranged(on(1, OneMonitor)), (PixelRect{389, 260, 246, 248}));
     // Across both, and the right one goes: the part on the left one is a grip.
     midend.arrange(on(1, TwoMonitors));
     midend.placed({900, 300});
-    EXPECT_EQ(midend.arrange(on(1, OneMonitor)).window, std::nullopt);
+    EXPECT_EQ(arranged(on(1, OneMonitor)), std::nullopt);
     // A grip is the title strip's 32 x 16 px at the scale.
     midend.placed({1024 - 31, 300});
-    EXPECT_EQ(midend.arrange(on(1, OneMonitor)).window, (PixelRect{389, 260, 246, 248}));
+    EXPECT_EQ(arranged(on(1, OneMonitor)), (PixelRect{389, 260, 246, 248}));
     midend.placed({1024 - 32, 768 - 16});
-    EXPECT_EQ(midend.arrange(on(1, OneMonitor)).window, std::nullopt);
+    EXPECT_EQ(arranged(on(1, OneMonitor)), std::nullopt);
 }
 
 TEST_F(ArrangeTest, TheGamesOwnMovesKeepAGripOnAMonitor) {
@@ -181,19 +189,38 @@ TEST_F(ArrangeTest, TheGamesOwnMovesKeepAGripOnAMonitor) {
 TEST_F(ArrangeTest, AWindowArrangedWhileMinimisedTakesItWhenItShowsAgain) {
     started(on(1, OneMonitor));
     midend.minimisedChanged(true);
-    const Arrangement a = midend.arrange(on(2, OneMonitor));
-    EXPECT_EQ(a.window, std::nullopt);
+    Arrangement a;
+    EXPECT_EQ(reshapedBy(host, [&] { a = midend.arrange(on(2, OneMonitor)); }), std::nullopt);
     EXPECT_EQ(a.scale, (BoundedScale{2, ScaleLimit::None}));
     EXPECT_EQ(form.Left, 389 * 7.5f) << "the same place, in twips at the new scale";
     midend.placed({600, 400});  // where it comes back
-    EXPECT_EQ(midend.minimisedChanged(false), (PixelRect{532, 272, 492, 496}));
-    EXPECT_EQ(midend.minimisedChanged(false), std::nullopt) << "once";
+    EXPECT_EQ(shownAgain(), (PixelRect{532, 272, 492, 496}));
+    EXPECT_EQ(shownAgain(), std::nullopt) << "once";
+}
+
+// Host::reshape is the one call that gives the window a size and place: the first
+// before the window exists, each later one only where something changed. A host that
+// says from within it where the system put the window (10 px right of where it was
+// asked) is believed, and the midend does not move the window back.
+TEST_F(ArrangeTest, TheHostIsGivenEachNewSizeAndPlaceInOneCallAndSaysWhereItLanded) {
+    host.onReshape = [this](const PixelRect& r) { midend.placed({r.x + 10, r.y}); };
+    EXPECT_EQ(arranged(on(1, OneMonitor)), (PixelRect{389, 260, 246, 248})) << "the first";
+    EXPECT_FALSE(midend.start(midend.truePlace()));
+    EXPECT_EQ(midend.truePlace(), (PixelPoint{399, 260}));
+    EXPECT_EQ(arranged(on(1, OneMonitor)), std::nullopt) << "nothing changed";
+
+    EXPECT_EQ(arranged(on(2, OneMonitor)), (PixelRect{399, 260, 492, 496}));
+    EXPECT_EQ(midend.truePlace(), (PixelPoint{409, 260}));
+    EXPECT_EQ(form.Left, 409 * 7.5f) << "the form says where it landed";
+    host.damaged.clear();
+    midend.afterEvents();
+    EXPECT_TRUE(host.moves.empty());
+    EXPECT_EQ(host.damaged, (std::vector<PixelRect>{{0, 0, 492, 496}}));
 }
 
 TEST_F(ArrangeTest, WithoutMonitorsTheWindowTakesThePlaceTheSystemGaveIt) {
     started(on(1, std::nullopt, PixelPoint{300, 200}));
-    EXPECT_EQ(midend.arrange(on(2, std::nullopt, PixelPoint{150, 80})).window,
-              (PixelRect{150, 80, 492, 496}));
+    EXPECT_EQ(arranged(on(2, std::nullopt, PixelPoint{150, 80})), (PixelRect{150, 80, 492, 496}));
     EXPECT_EQ(midend.truePlace(), (PixelPoint{150, 80}));
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/mouse.h"
 #include "support/owned_controls.h"
 #include "support/recording_host.h"
+#include "support/reshaped_by.h"
 #include "support/window_drag.h"
 
 namespace {
@@ -218,7 +219,8 @@ TEST_F(MidendTest, EveryMinimiseAndRestoreRoundIsLikeTheFirst) {
     double scale = 1;
     // A change of the desktop's scale, between 1 and 2: a new size each time.
     const auto rescaled = [&] {
-        return midend.arrange({scale = 3 - scale, 1, screen, std::nullopt}).window;
+        return testsupport::reshapedBy(
+            host, [&] { midend.arrange({scale = 3 - scale, 1, screen, std::nullopt}); });
     };
     const auto whole = [&] {
         return std::vector<PixelRect>{{0, 0, midend.windowRect().w, midend.windowRect().h}};
@@ -233,7 +235,9 @@ TEST_F(MidendTest, EveryMinimiseAndRestoreRoundIsLikeTheFirst) {
         if (changedMeanwhile) {
             EXPECT_EQ(rescaled(), std::nullopt);
         }
-        EXPECT_EQ(midend.minimisedChanged(false).has_value(), changedMeanwhile);
+        EXPECT_EQ(testsupport::reshapedBy(host, [&] { midend.minimisedChanged(false); })
+                      .has_value(),
+                  changedMeanwhile);
         EXPECT_EQ(form.WindowState, rt::WindowState::Normal);
         host.damaged.clear();
         midend.afterEvents();
@@ -267,7 +271,8 @@ TEST_F(MidendTest, ARestoreOfAWindowThatWasNotMinimisedChangesNothing) {
     started();
     midend.afterEvents();
     const int draws = host.draws;
-    EXPECT_EQ(midend.minimisedChanged(false), std::nullopt);
+    EXPECT_EQ(testsupport::reshapedBy(host, [&] { midend.minimisedChanged(false); }),
+              std::nullopt);
     midend.afterEvents();
     EXPECT_EQ(host.draws, draws) << "nothing to draw again";
     // Asked to minimise, not yet minimised: a stray restore does not undo the request.

@@ -6,7 +6,7 @@
 // painter and matched exactly by it; scenes.json beside it is the table as data, for
 // the browser tests. Both are written again with
 //   KELVORU_WRITE_PAINTER_SCENES=tests/support/painter_scenes
-//     build/tests/x11_raster/x11_raster_tests --gtest_filter='*PainterScene*'
+//     build/tests/sdl_raster/sdl_raster_tests --gtest_filter='*PainterScene*'
 // (the variable set for the run), and each PNG looked at before it is committed.
 #pragma once
 

@@ -2,6 +2,7 @@
 // host's input.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,10 @@ public:
         handOvers.push_back({anchor, button});
         return true;
     }
+    void reshape(const rt::PixelRect& window) override {
+        reshapes.push_back(window);
+        if (onReshape) onReshape(window);
+    }
     void minimise() override { ++minimises; }
     void draw(const rt::DrawList& list, std::span<const rt::PixelRect> damage) override {
         log.push_back("draw");
@@ -44,6 +49,10 @@ public:
     std::vector<std::string> log;
     std::vector<bool> captures;
     std::vector<rt::PixelPoint> moves;
+    // Every size and place the window was given, and what the host does then (tells the
+    // midend where the window landed, as a real one would).
+    std::vector<rt::PixelRect> reshapes;
+    std::function<void(const rt::PixelRect&)> onReshape;
     // Whether a window manager takes drags over, and each drag it was given.
     bool managerMoves = false;
     struct HandOver {

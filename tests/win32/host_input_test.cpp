@@ -22,22 +22,6 @@ struct Captures {
     bool held() const { return !asked.empty() && asked.back(); }
 };
 
-// The window's side of a change of DPI: each resize asked for, and a system that puts
-// the window `shiftX` pixels right of where it was asked to go.
-struct FakeWindow final : rt::win32::ResizableWindow {
-    struct Resize {
-        rt::PixelPoint topLeft;
-        rt::PixelRect size;
-        friend bool operator==(const Resize&, const Resize&) = default;
-    };
-    rt::PixelPoint resize(rt::PixelPoint topLeft, rt::PixelRect size) override {
-        resizes.push_back({topLeft, size});
-        return {topLeft.x + shiftX, topLeft.y};
-    }
-    std::vector<Resize> resizes;
-    int shiftX = 0;
-};
-
 struct MouseCall {
     char what;  // 'd', 'm', 'u'
     int button, shift;
@@ -67,6 +51,9 @@ protected:
             calls.push_back({'u', b, s, x, y});
             dragging = false;
         };
+        // The system puts a reshaped window `shiftX` pixels right of where it was asked
+        // to go, and the backend tells the midend so.
+        host.onReshape = [this](const rt::PixelRect& r) { midend.placed({r.x + shiftX, r.y}); };
         EXPECT_FALSE(midend.start({200, 100}));
         calls.clear();
     }
@@ -99,8 +86,8 @@ protected:
     rt::PictureBox& strip;
     testsupport::RecordingHost host;
     rt::Midend midend{form, host};
-    FakeWindow window;
-    rt::win32::HostInput input{midend, window};
+    int shiftX = 0;
+    rt::win32::HostInput input{midend};
     Captures capture{host.captures};
     bool alt = false, iconic = false;
     std::vector<MouseCall> calls;
@@ -245,10 +232,9 @@ TEST_F(TranslatorTest, MinimisingAndRestoringShowInWindowState) {
 TEST_F(TranslatorTest, AtANewDpiTheWindowTakesTheScaledSizeWhereTheSystemPutsIt) {
     // The system suggests 150,80 at a size its own rounding made, and puts the window
     // 10 px further right.
-    window.shiftX = 10;
+    shiftX = 10;
     EXPECT_TRUE(changeDpi(192, {150, 80, 349, 281}));
-    using Resize = FakeWindow::Resize;
-    EXPECT_EQ(window.resizes, (std::vector<Resize>{{{150, 80}, {0, 0, 200, 200}}}));
+    EXPECT_EQ(host.reshapes, (std::vector<rt::PixelRect>{{150, 80, 200, 200}}));
     EXPECT_FLOAT_EQ(form.Left, 160 * 7.5f) << "the true place, in twips at the new scale";
     EXPECT_FLOAT_EQ(form.Top, 80 * 7.5f);
     midend.afterEvents();
@@ -263,9 +249,9 @@ TEST_F(TranslatorTest, AtANewDpiTheWindowTakesTheScaledSizeWhereTheSystemPutsIt)
     EXPECT_EQ(host.moves, (std::vector<rt::PixelPoint>{{200, 60}}));
 
     // Back at 96 dpi, at 96 dpi's size.
-    window.shiftX = 0;
+    shiftX = 0;
     changeDpi(96, {300, 200, 400, 300});
-    EXPECT_EQ(window.resizes.back(), (Resize{{300, 200}, {0, 0, 100, 100}}));
+    EXPECT_EQ(host.reshapes.back(), (rt::PixelRect{300, 200, 100, 100}));
     EXPECT_FLOAT_EQ(leftPx(), 300);
 }
 
@@ -273,7 +259,7 @@ TEST_F(TranslatorTest, AMinimisedWindowTakesTheNewSizeWhenItIsRestoredWhereItCom
     input.handle({WM_SIZE, SIZE_MINIMIZED});
     iconic = true;
     changeDpi(144, {-32000, -32000, -31850, -31850});
-    EXPECT_TRUE(window.resizes.empty());
+    EXPECT_TRUE(host.reshapes.empty());
     EXPECT_FLOAT_EQ(form.Left, 200 * 10.0f) << "still at 200,100, in twips at the new scale";
     EXPECT_FLOAT_EQ(form.Top, 100 * 10.0f);
 
@@ -281,10 +267,9 @@ TEST_F(TranslatorTest, AMinimisedWindowTakesTheNewSizeWhenItIsRestoredWhereItCom
     iconic = false;
     reportPlace(210, 120);
     input.handle({WM_SIZE, SIZE_RESTORED, MAKELPARAM(100, 100)});
-    using Resize = FakeWindow::Resize;
-    EXPECT_EQ(window.resizes, (std::vector<Resize>{{{210, 120}, {0, 0, 150, 150}}}));
+    EXPECT_EQ(host.reshapes, (std::vector<rt::PixelRect>{{210, 120, 150, 150}}));
     input.handle({WM_SIZE, SIZE_RESTORED, MAKELPARAM(150, 150)});
-    EXPECT_EQ(window.resizes.size(), 1u) << "once";
+    EXPECT_EQ(host.reshapes.size(), 1u) << "once";
 }
 
 // The backend has the midend answer soon after a message that told it something, when

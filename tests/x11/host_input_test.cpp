@@ -226,6 +226,25 @@ TEST_F(HostInputTest, MinimisingIsAskedOnceAndEndsWhenTheWindowComesBack) {
     EXPECT_EQ(host.minimises, 3);
 }
 
+// The desktop's scale doubled while the window was minimised: it takes its new size,
+// from where it comes back, when SDL says it is restored or shown.
+TEST_F(HostInputTest, AWindowArrangedWhileMinimisedIsReshapedWhenItComesBack) {
+    for (const Uint8 back : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}) {
+        SCOPED_TRACE(back == SDL_WINDOWEVENT_SHOWN ? "shown" : "restored");
+        host.reshapes.clear();
+        feed(EventMaker::windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+        rt::Desktop desktop;
+        desktop.scale = back == SDL_WINDOWEVENT_SHOWN ? 1 : 2;
+        midend.arrange(desktop);
+        EXPECT_TRUE(host.reshapes.empty()) << "not while minimised";
+        feed(EventMaker::windowEvent(back));
+        const int px = back == SDL_WINDOWEVENT_SHOWN ? 1 : 2;
+        EXPECT_EQ(host.reshapes, (std::vector<rt::PixelRect>{{100, 100, 246 * px, 248 * px}}));
+        feed(EventMaker::windowEvent(back));
+        EXPECT_EQ(host.reshapes.size(), 1u) << "once";
+    }
+}
+
 TEST_F(HostInputTest, ThePointerIsCapturedWhileAButtonIsHeldAndReleasedAfter) {
     struct Case {
         const char* what;
