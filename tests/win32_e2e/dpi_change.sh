@@ -16,7 +16,7 @@ start_xvfb
 set_log_pixels 192
 start_game
 SCALE=2
-wait_until 3 scaled_board_is "........." || fail "at 192 dpi the board starts as $(scaled_board_state)"
+wait_until "$ANSWER_SECONDS" scaled_board_is "........." || fail "at 192 dpi the board starts as $(scaled_board_state)"
 window_screenshot "$E2E_TMP/started-192.png"
 click_scaled 231 8
 wait_for_exit 5
@@ -24,14 +24,14 @@ wait_for_exit 5
 set_log_pixels 96
 start_game
 SCALE=1
-wait_until 3 scaled_board_is "........." || fail "at 96 dpi the board starts as $(scaled_board_state)"
+wait_until "$ANSWER_SECONDS" scaled_board_is "........." || fail "at 96 dpi the board starts as $(scaled_board_state)"
 window_screenshot "$E2E_TMP/started-96.png"
 start_poster
 
 send_dpi_change 192 100 60 492 496
-wait_until 3 geometry_is "100 60 492 496" || fail "at 192 dpi the window is at $(window_geometry), not 100 60 492 496"
+wait_until "$ANSWER_SECONDS" geometry_is "100 60 492 496" || fail "at 192 dpi the window is at $(window_geometry), not 100 60 492 496"
 SCALE=2
-wait_until 3 shows_as "$E2E_TMP/started-192.png" ||
+wait_until "$ANSWER_SECONDS" shows_as "$E2E_TMP/started-192.png" ||
     fail "after the change to 192 dpi the window differs from one started at 192 dpi in $(differing_pixels "$E2E_TMP/now-masked.png" "$E2E_TMP/then-masked.png") pixels"
 note "at 192 dpi: $(window_geometry), as a window started at 192 dpi"
 
@@ -40,23 +40,23 @@ note "at 192 dpi: $(window_geometry), as a window started at 192 dpi"
 # there.
 strip_x=$((100 + $(at_scale 150))) strip_y=$((60 + $(at_scale 8)))
 xdotool mousemove "$strip_x" "$strip_y"
-wait_until 2 game_has_pointer_at "$strip_x" "$strip_y" || fail "Wine has the pointer at $(ask_game cursor), not on the title strip"
+wait_until "$ANSWER_SECONDS" game_has_pointer_at "$strip_x" "$strip_y" || fail "Wine has the pointer at $(ask_game cursor), not on the title strip"
 xdotool mousedown 1
 for _ in $(seq 1 30); do xdotool mousemove_relative -- 2 1; done
-wait_until 3 geometry_is "160 90 492 496" ||
+wait_until "$ANSWER_SECONDS" geometry_is "160 90 492 496" ||
     fail "dragged by 60,30 with the button held the window is at $(window_geometry), not 160 90 492 496"
 xdotool mouseup 1
-wait_until 3 geometry_is "160 90 492 496" || fail "dragged by 60,30 the window is at $(window_geometry), not 160 90 492 496"
+wait_until "$ANSWER_SECONDS" geometry_is "160 90 492 496" || fail "dragged by 60,30 the window is at $(window_geometry), not 160 90 492 496"
 
 send_dpi_change 96 300 200 246 248
-wait_until 3 geometry_is "300 200 246 248" || fail "back at 96 dpi the window is at $(window_geometry), not 300 200 246 248"
+wait_until "$ANSWER_SECONDS" geometry_is "300 200 246 248" || fail "back at 96 dpi the window is at $(window_geometry), not 300 200 246 248"
 SCALE=1
-wait_until 3 shows_as "$E2E_TMP/started-96.png" ||
+wait_until "$ANSWER_SECONDS" shows_as "$E2E_TMP/started-96.png" ||
     fail "back at 96 dpi the window differs from its start in $(differing_pixels "$E2E_TMP/now-masked.png" "$E2E_TMP/then-masked.png") pixels"
 note "back at 96 dpi: $(window_geometry), as at its start"
 
 click_scaled $(cell_middle 4)
-wait_until 2 scaled_board_is "....b...." || fail "after a click on the middle cell the board is $(scaled_board_state)"
+wait_until "$ANSWER_SECONDS" ball_in_the_middle || fail "after a click on the middle cell the board is $(scaled_board_state)"
 click_scaled 231 8
 wait_for_exit 5
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"

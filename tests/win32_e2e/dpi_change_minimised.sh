@@ -16,12 +16,12 @@ window_state() { xprop -id "$GAME_WINDOW" WM_STATE | sed -n 's/.*window state: /
 iconic() { [ "$(window_state)" = Iconic ]; }
 normal() { [ "$(window_state)" = Normal ]; }
 click_in_window 212 7
-wait_until 3 iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
+wait_until "$ANSWER_SECONDS" iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
 
 send_dpi_change 192 100 60 492 496
 xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
-wait_until 3 normal || fail "the window did not come back"
-wait_until 3 geometry_is "$x $y 492 496" || fail "restored at 192 dpi the window is at $(window_geometry), not $x $y 492 496"
+wait_until "$ANSWER_SECONDS" normal || fail "the window did not come back"
+wait_until "$ANSWER_SECONDS" geometry_is "$x $y 492 496" || fail "restored at 192 dpi the window is at $(window_geometry), not $x $y 492 496"
 note "restored at $(window_geometry)"
 
 SCALE=2

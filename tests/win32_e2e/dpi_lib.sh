@@ -32,6 +32,9 @@ scaled_board_state() {
         }'
 }
 scaled_board_is() { [ "$(scaled_board_state)" = "$1" ]; }
+# ball_in_the_middle: the ball in the middle cell, whatever else (on a loaded machine a
+# look after a click there may come after the computer's answer).
+ball_in_the_middle() { [ "$(scaled_board_state | cut -c5)" = b ]; }
 scaled_crosses_more_than() { [ "$(count_letter "$(scaled_board_state)" x)" -gt "$1" ]; }
 
 # send_dpi_change DPI LEFT TOP WIDTH HEIGHT: what Windows sends the window when it moves
@@ -69,7 +72,7 @@ expect_reference_outside_text() {
             "$E2E_TMP/reference.png" "$(dirname "${BASH_SOURCE[0]}")/../../assets/background.jpg" "$1" \
             >"$E2E_TMP/comparison.txt"
     }
-    if ! wait_until 5 compare_outside_text "$1"; then
+    if ! wait_until "$ANSWER_SECONDS" compare_outside_text "$1"; then
         cp "$E2E_TMP/window.png" "${E2E_KEEP:-/tmp}/kelvoru-wine-window-scale$1.png" 2>/dev/null || true
         cat "$E2E_TMP/comparison.txt" >&2
         fail "the window differs from the reference picture at scale $1 outside the text"

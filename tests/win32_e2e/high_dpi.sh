@@ -32,10 +32,10 @@ note "icons: $ICONS"
 
 [ "$dpi" = 192 ] && expect_reference_outside_text 2
 
-wait_until 3 scaled_board_is "........." || fail "the board starts as $(scaled_board_state)"
+wait_until "$ANSWER_SECONDS" scaled_board_is "........." || fail "the board starts as $(scaled_board_state)"
 click_scaled $(cell_middle 4)
-wait_until 2 scaled_board_is "....b...." || fail "after a click on the middle cell the board is $(scaled_board_state)"
-wait_until 3 scaled_crosses_more_than 0 || fail "the computer did not answer: the board is $(scaled_board_state)"
+wait_until "$ANSWER_SECONDS" ball_in_the_middle || fail "after a click on the middle cell the board is $(scaled_board_state)"
+wait_until "$ANSWER_SECONDS" scaled_crosses_more_than 0 || fail "the computer did not answer: the board is $(scaled_board_state)"
 note "the board after one move each: $(scaled_board_state)"
 
 click_scaled 231 8

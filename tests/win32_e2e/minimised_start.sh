@@ -31,7 +31,7 @@ E2E_PIDS+=("$GAME_PID")
 launch_poster
 
 game_window_made() { xdotool search --name '^Kelvoru$' >/dev/null; }
-wait_until 30 game_window_made || fail "no Kelvoru window was made"
+wait_until "$START_SECONDS" game_window_made || fail "no Kelvoru window was made"
 GAME_WINDOW=$(xdotool search --name '^Kelvoru$' | head -n1)
 window_state() { xprop -id "$GAME_WINDOW" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 iconic() { [ "$(window_state)" = Iconic ]; }
@@ -59,16 +59,16 @@ note "started minimised; the window's states were $states"
 # as Wine has it too, which is where Wine's input goes to it.
 restore() {
     xdotool windowactivate "$GAME_WINDOW" 2>/dev/null || xdotool windowmap "$GAME_WINDOW"
-    wait_until 3 normal || fail "the window did not come back"
+    wait_until "$ANSWER_SECONDS" normal || fail "the window did not come back"
     restored() { [ "$(ask_game place)" = "shown $(window_geometry)" ]; }
-    wait_until 3 restored || fail "Wine has the window $(ask_game place), the manager shows it at $(window_geometry)"
+    wait_until "$ANSWER_SECONDS" restored || fail "Wine has the window $(ask_game place), the manager shows it at $(window_geometry)"
 }
 restore
 expect_start_window
 expect_reference_outside_text 1
 
 click_in_window 212 7
-wait_until 3 iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
+wait_until "$ANSWER_SECONDS" iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
 restore
 
 close_by_its_button

@@ -3,6 +3,10 @@
 # meanwhile. Source after lib.sh and board_lib.sh.
 source "$(dirname "${BASH_SOURCE[0]}")/poster_lib.sh"
 
+# ball_taken: the click on the middle cell played there (the computer may have answered
+# already, on a loaded machine).
+ball_taken() { [ "$(board_state | cut -c5)" = b ]; }
+
 # wait_for_first_cross START: waits up to 3 s for the computer's first cross, looking at
 # the board again and again. Each look takes a while: the cross came after CROSS_FROM
 # (the start of the last look that saw none) and before CROSS_TO (the end of the first

@@ -26,7 +26,7 @@ poster_ready() {
 # found the window.
 start_poster() {
     launch_poster
-    wait_until 30 poster_ready || fail "kelvoru_post_to_game did not start: $(cat "$E2E_TMP/poster.log")"
+    wait_until "$START_SECONDS" poster_ready || fail "kelvoru_post_to_game did not start: $(cat "$E2E_TMP/poster.log")"
 }
 
 # ask_game COMMAND: what the tool answers a command that reads (see post_to_game.cpp).

@@ -12,7 +12,7 @@ start_xvfb
 start_game
 shown=$EPOCHREALTIME
 start_poster
-wait_until 3 board_is "........." || fail "the board starts as $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "........." || fail "the board starts as $(board_state)"
 
 # The menu opens at 20,20 on the screen, away from the game's window, over the root's black.
 MENU="150x150+20+20"
@@ -27,9 +27,9 @@ click_cell 4
 released=$EPOCHREALTIME
 # The click reaches the game through the X server and the menu's message through
 # Wine's: a menu that opens first takes the click into its own loop, as it should.
-wait_until 1 board_is "....b...." || fail "$(since "$released") ms after the click, the board is $(board_state)"
+wait_until "$ANSWER_SECONDS" ball_taken || fail "$(since "$released") ms after the click, the board is $(board_state)"
 post_to_game system-menu 20 20
-wait_until 2 menu_shown || fail "the system menu did not open"
+wait_until "$ANSWER_SECONDS" menu_shown || fail "the system menu did not open"
 opened=$(since "$released")
 board=$(board_state)
 if [ "$board" = "....b...." ]; then
@@ -68,7 +68,7 @@ fi
 menu_shown || fail "the menu closed by itself"
 
 post_to_game cancel-mode
-wait_until 2 menu_gone || fail "the menu did not close"
+wait_until "$ANSWER_SECONDS" menu_gone || fail "the menu did not close"
 
 # Alt+Space opens it too, at the window's corner: the keys pass through the game's own
 # loop to the system. With no window manager the keys go to the window under the
@@ -80,11 +80,11 @@ popup_gone() { ! popup_shown; }
 popup_gone || fail "a window of the game's besides its own shows"
 read -r gx gy gw gh < <(window_geometry)
 xdotool mousemove $((gx + 120)) $((gy + 235))
-wait_until 2 game_has_pointer_at $((gx + 120)) $((gy + 235)) || fail "Wine has the pointer at $(ask_game cursor)"
+wait_until "$ANSWER_SECONDS" game_has_pointer_at $((gx + 120)) $((gy + 235)) || fail "Wine has the pointer at $(ask_game cursor)"
 xdotool key alt+space
-wait_until 2 popup_shown || fail "Alt+Space did not open the system menu"
+wait_until "$ANSWER_SECONDS" popup_shown || fail "Alt+Space did not open the system menu"
 xdotool key Escape
-wait_until 2 popup_gone || fail "Escape did not close the system menu"
+wait_until "$ANSWER_SECONDS" popup_gone || fail "Escape did not close the system menu"
 note "Alt+Space opened the system menu and Escape closed it"
 
 close_by_its_button

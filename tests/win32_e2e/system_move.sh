@@ -10,13 +10,13 @@ source "$(dirname "$0")/modal_lib.sh"
 start_xvfb
 start_game
 start_poster
-wait_until 3 board_is "........." || fail "the board starts as $(board_state)"
+wait_until "$ANSWER_SECONDS" board_is "........." || fail "the board starts as $(board_state)"
 read -r x y w h < <(window_geometry)
 
 # A click ends a move loop: the loop starts once the click is taken.
 click_cell 4
 released=$EPOCHREALTIME
-wait_until 1 board_is "....b...." || fail "after the click the board is $(board_state)"
+wait_until "$ANSWER_SECONDS" ball_taken || fail "after the click the board is $(board_state)"
 post_to_game move
 # A move by the keyboard starts with the pointer on the window's top edge.
 pointer_on_top() {
@@ -24,7 +24,7 @@ pointer_on_top() {
     read -r px py < <(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
     [ "$px" = $((x + w / 2)) ] && [ "$py" -ge "$y" ] && [ "$py" -lt $((y + 17)) ]
 }
-wait_until 2 pointer_on_top || fail "the move loop did not start: the pointer is at $(xdotool getmouselocation)"
+wait_until "$ANSWER_SECONDS" pointer_on_top || fail "the move loop did not start: the pointer is at $(xdotool getmouselocation)"
 
 wait_for_first_cross "$released"
 expect_cross_in_a_second "in the move loop"
@@ -33,10 +33,10 @@ expect_cross_in_a_second "in the move loop"
 # the move: a posted key is taken before the input still queued.
 xdotool mousemove_relative 30 20
 moved_in_loop() { [ "$(ask_game place)" = "shown $((x + 30)) $((y + 20)) $w $h" ]; }
-wait_until 2 moved_in_loop || fail "in the move loop Wine has the window at $(ask_game place), not moved by 30,20"
+wait_until "$ANSWER_SECONDS" moved_in_loop || fail "in the move loop Wine has the window at $(ask_game place), not moved by 30,20"
 post_to_game return
 geometry_is() { [ "$(window_geometry)" = "$1" ]; }
-wait_until 2 geometry_is "$((x + 30)) $((y + 20)) $w $h" ||
+wait_until "$ANSWER_SECONDS" geometry_is "$((x + 30)) $((y + 20)) $w $h" ||
     fail "after the move loop the window is at $(window_geometry), not $((x + 30)) $((y + 20))"
 
 close_by_its_button

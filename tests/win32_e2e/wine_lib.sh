@@ -35,8 +35,10 @@ start_game() {
     wine "$KELVORU_BIN" >"$E2E_TMP/game.log" 2>&1 &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
-    wait_until 30 game_window_shown || fail "no Kelvoru window showed"
+    wait_until "$START_SECONDS" game_window_shown || fail "no Kelvoru window showed"
     GAME_WINDOW=$(xdotool search --onlyvisible --name '^Kelvoru$' | head -n1)
+    # Looked at and clicked once drawn, as on Linux (lib.sh's start_game).
+    wait_until "$START_SECONDS" game_window_drawn || fail "the Kelvoru window was mapped but never showed on the screen"
 }
 
 # wait_for_exit SECONDS: waits for the game's process to end and its window to go. The
