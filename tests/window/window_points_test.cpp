@@ -1,6 +1,6 @@
 // The table of the window's points the scenarios click: each point reaches its control
 // through the form's own hit test, and a control moved in the design moves its point.
-#include "support/window_points.h"
+#include "tools/window_points/window_points.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ const char* const Clicked[] = {"Img(0)", "Img(1)",      "Img(2)",    "Img(3)", "
 class WindowPoints : public WindowFixture {};
 
 TEST_F(WindowPoints, EachPointClickedReachesItsControl) {
-    const auto table = windowPoints(kelvoru::design::controls(), kelvoru::design::timers());
+    const auto table = windowPoints(kelvoru::design::form(), kelvoru::design::controls(),
+                                    kelvoru::design::timers());
     form.setPixelGeometry(rt::PixelGeometry::atScale(1));
     // The about screen's labels and "New" as the scenarios meet them: shown and live.
     for (rt::Control* c : {static_cast<rt::Control*>(&w.Url), static_cast<rt::Control*>(&w.Back),
@@ -28,21 +29,29 @@ TEST_F(WindowPoints, EachPointClickedReachesItsControl) {
         c->Visible = true;
         c->Enabled = true;
     }
+    auto reached = [this](int x, int y) -> std::string {
+        const rt::Control* got = form.controlAt(
+            {(static_cast<float>(x) + 0.5f) * 15, (static_cast<float>(y) + 0.5f) * 15});
+        if (!got) return "";
+        return got->Index() < 0 ? got->name()
+                                : got->name() + "(" + std::to_string(got->Index()) + ")";
+    };
     for (const char* name : Clicked) {
-        const auto& p = table[name];
-        SCOPED_TRACE(name);
-        const rt::Point at{(static_cast<float>(p.middleX()) + 0.5f) * 15,
-                           (static_cast<float>(p.middleY()) + 0.5f) * 15};
-        const rt::Control* got = form.controlAt(at);
-        ASSERT_NE(got, nullptr);
-        const std::string full =
-            got->Index() < 0 ? got->name() : got->name() + "(" + std::to_string(got->Index()) + ")";
-        EXPECT_EQ(full, name);
+        EXPECT_EQ(reached(table[name].middleX(), table[name].middleY()), name);
     }
+    // The spots reach their boxes (the strip and the play area bare there) and the title.
+    ASSERT_EQ(table.spots.size(), 3u);
+    EXPECT_EQ(reached(table.spots[0].x, table.spots[0].y), "picMenu");
+    EXPECT_EQ(reached(table.spots[1].x, table.spots[1].y), "pic2");
+    EXPECT_EQ(reached(table.spots[2].x, table.spots[2].y), "lblVer");
+    EXPECT_EQ(table.width * 15, form.Width);
+    EXPECT_EQ(table.height * 15, form.Height);
 }
 
 TEST(WindowPointsTable, TimingsAreTheDesignsTimers) {
-    const auto t = windowPoints(kelvoru::design::controls(), kelvoru::design::timers()).timings;
+    const auto t = windowPoints(kelvoru::design::form(), kelvoru::design::controls(),
+                                kelvoru::design::timers())
+                       .timings;
     EXPECT_EQ(t.answerMs, 1000);
     EXPECT_EQ(t.facePeriodMs, 4000);
     EXPECT_EQ(t.flightMs, kelvoru::frmKelvoru::FlightTicks);
@@ -53,14 +62,14 @@ TEST(WindowPointsTable, TimingsAreTheDesignsTimers) {
 TEST(WindowPointsTable, ACellMovedInTheDesignMovesItsPoint) {
     std::vector<kelvoru::design::ControlRow> rows(kelvoru::design::controls().begin(),
                                                   kelvoru::design::controls().end());
-    const auto before = windowPoints(rows, kelvoru::design::timers());
+    const auto before = windowPoints(kelvoru::design::form(), rows, kelvoru::design::timers());
     std::size_t cell0 = 0;
     while (before.controls.at(cell0).name != "Img(0)") ++cell0;
     auto& place = std::get<kelvoru::design::ImageRow>(rows[cell0]).place;
     place.left += 150;
     place.top += 300;
 
-    const auto after = windowPoints(rows, kelvoru::design::timers());
+    const auto after = windowPoints(kelvoru::design::form(), rows, kelvoru::design::timers());
     EXPECT_EQ(after["Img(0)"].middleX(), before["Img(0)"].middleX() + 10);
     EXPECT_EQ(after["Img(0)"].middleY(), before["Img(0)"].middleY() + 20);
     EXPECT_EQ(after["Img(4)"].middleX(), before["Img(4)"].middleX());

@@ -18,6 +18,12 @@ struct ControlPoints {
     int middleY() const { return y + height / 2; }
 };
 
+// A point pressed that is not a control's middle.
+struct Spot {
+    std::string name;
+    int x, y;
+};
+
 struct Timings {
     int answerMs;      // the computer's answer after the player's move
     int facePeriodMs;  // the face's change
@@ -25,19 +31,25 @@ struct Timings {
 };
 
 struct Table {
+    int width, height;  // the window's
     std::vector<ControlPoints> controls;
+    // "strip": the title strip between the title and the minimise button; "playArea": the
+    // play area right of the board, between the right score and "About"; "titleStart":
+    // the title a quarter of its width in, close to the window's corner.
+    std::vector<Spot> spots;
     Timings timings;
     const ControlPoints& operator[](const std::string& name) const;
 };
 
-// The table of a design: `controls` and `timers` as design::controls() and
-// design::timers() give them.
-Table windowPoints(std::span<const design::ControlRow> controls,
+// The table of a design: `form`, `controls` and `timers` as design::form(),
+// design::controls() and design::timers() give them.
+Table windowPoints(const design::FormRow& form, std::span<const design::ControlRow> controls,
                    std::span<const design::TimerRow> timers);
 
-// The table as shell assignments (WINDOW_RECT_cmd1="9 193 41 25", WINDOW_POINT_Img_0="75 83",
-// ANSWER_MS=1000 ...) and as JSON ({"controls": {"cmd1": {"rect": [...], "middle": [...]}},
-// "timings": {...}}).
+// The table as shell assignments (WINDOW_SIZE="246 248", WINDOW_RECT_cmd1="9 193 41 25",
+// WINDOW_POINT_Img_0="75 83", WINDOW_POINT_strip="133 8", ANSWER_MS=1000 ...) and as JSON
+// ({"size": [...], "controls": {"cmd1": {"rect": [...], "middle": [...]}}, "spots": {"strip":
+// [...]}, "timings": {...}}).
 std::string asShell(const Table& t);
 std::string asJson(const Table& t);
 

@@ -1,4 +1,4 @@
-#include "support/window_points.h"
+#include "tools/window_points/window_points.h"
 
 #include <cmath>
 #include <functional>
@@ -55,7 +55,7 @@ const ControlPoints& Table::operator[](const std::string& name) const {
     throw std::out_of_range("no control " + name + " in the window's points");
 }
 
-Table windowPoints(std::span<const design::ControlRow> controls,
+Table windowPoints(const design::FormRow& form, std::span<const design::ControlRow> controls,
                    std::span<const design::TimerRow> timers) {
     // An instance only for the controls' names: places come from the rows given.
     NoClock clock;
@@ -78,6 +78,8 @@ Table windowPoints(std::span<const design::ControlRow> controls,
     };
 
     Table t;
+    t.width = pixels(form.width);
+    t.height = pixels(form.height);
     for (const design::ControlRow& row : controls) {
         std::visit(
             [&](const auto& r) {
@@ -95,6 +97,12 @@ Table windowPoints(std::span<const design::ControlRow> controls,
             },
             row);
     }
+    const ControlPoints &title = t["lblVer"], &minimise = t["picCmdMin"], &strip = t["picMenu"];
+    t.spots.push_back({"strip", (title.x + title.width + minimise.x) / 2, strip.middleY()});
+    const ControlPoints &board = t["Image2"], &score = t["lbl2"], &about = t["Label1"];
+    t.spots.push_back({"playArea", (board.x + board.width + t.width) / 2,
+                       (score.y + score.height + about.y) / 2});
+    t.spots.push_back({"titleStart", title.x + title.width / 4, title.middleY()});
     t.timings = {intervalOf(timers, &frmKelvoru::Timer2), intervalOf(timers, &frmKelvoru::Timer1),
                  frmKelvoru::FlightTicks * intervalOf(timers, &frmKelvoru::Timer3)};
     return t;
@@ -102,12 +110,17 @@ Table windowPoints(std::span<const design::ControlRow> controls,
 
 std::string asShell(const Table& t) {
     std::string s = "# The window's points and timings, generated from its design.\n";
+    s += "WINDOW_SIZE=\"" + std::to_string(t.width) + " " + std::to_string(t.height) + "\"\n";
     for (const ControlPoints& c : t.controls) {
         const std::string n = shellName(c.name);
         s += "WINDOW_RECT_" + n + "=\"" + std::to_string(c.x) + " " + std::to_string(c.y) + " " +
              std::to_string(c.width) + " " + std::to_string(c.height) + "\"\n";
         s += "WINDOW_POINT_" + n + "=\"" + std::to_string(c.middleX()) + " " +
              std::to_string(c.middleY()) + "\"\n";
+    }
+    for (const Spot& p : t.spots) {
+        s += "WINDOW_POINT_" + p.name + "=\"" + std::to_string(p.x) + " " + std::to_string(p.y) +
+             "\"\n";
     }
     s += "ANSWER_MS=" + std::to_string(t.timings.answerMs) + "\n";
     s += "FACE_PERIOD_MS=" + std::to_string(t.timings.facePeriodMs) + "\n";
@@ -116,7 +129,8 @@ std::string asShell(const Table& t) {
 }
 
 std::string asJson(const Table& t) {
-    std::string s = "{\n  \"controls\": {\n";
+    std::string s = "{\n  \"size\": [" + std::to_string(t.width) + ", " + std::to_string(t.height) +
+                    "],\n  \"controls\": {\n";
     for (std::size_t i = 0; i < t.controls.size(); ++i) {
         const ControlPoints& c = t.controls[i];
         s += "    \"" + c.name + "\": {\"rect\": [" + std::to_string(c.x) + ", " +
@@ -124,7 +138,12 @@ std::string asJson(const Table& t) {
              std::to_string(c.height) + "], \"middle\": [" + std::to_string(c.middleX()) + ", " +
              std::to_string(c.middleY()) + "]}" + (i + 1 < t.controls.size() ? ",\n" : "\n");
     }
-    s += "  },\n  \"timings\": {\"answerMs\": " + std::to_string(t.timings.answerMs) +
+    s += "  },\n  \"spots\": {";
+    for (std::size_t i = 0; i < t.spots.size(); ++i) {
+        s += (i ? ", \"" : "\"") + t.spots[i].name + "\": [" + std::to_string(t.spots[i].x) + ", " +
+             std::to_string(t.spots[i].y) + "]";
+    }
+    s += "},\n  \"timings\": {\"answerMs\": " + std::to_string(t.timings.answerMs) +
          ", \"facePeriodMs\": " + std::to_string(t.timings.facePeriodMs) +
          ", \"flightMs\": " + std::to_string(t.timings.flightMs) + "}\n}\n";
     return s;
