@@ -32,6 +32,8 @@ export DISPLAY=":$(head -n1 "$TMP/display")"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 source "$ROOT/bench/table_lib.sh"
+# The window's points, from its design (WINDOW_POINT_<control>, in 96-dpi window pixels).
+source "$ROOT/build-bench/tests/window_points.sh"
 
 echo "Kelvoru beside a minimal SDL2 window: $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
     "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), Xvfb $DISPLAY, no window manager"
@@ -58,11 +60,11 @@ awk '{ print $1, ($3 < 0 ? -$3 : $3) + ($4 < 0 ? -$4 : $4) }' "$TMP/drag-game" >
 row "drag: CPU per 1,000 pointer moves" ms "%.1f" 1 "$TMP/drag-b" "$TMP/drag-g"
 row "drag: window off the pointer after it" px "%d" 2 "$TMP/drag-b" "$TMP/drag-g"
 
-# The about screen: "About" at (217, 205) in the window, "Back" at (129, 229).
+# The about screen: "About" and "Back" pressed in their middles.
 echo
 echo "The about screen, $RUNS times: one flight is 100 ticks of 15 ms; median (min-max)"
 for i in $(seq "$RUNS"); do
-    "$PROBES/flight_figures" 217 205 129 229 "$GAME" >>"$TMP/flights"
+    "$PROBES/flight_figures" $WINDOW_POINT_Label1 $WINDOW_POINT_Back "$GAME" >>"$TMP/flights"
 done
 # flight_row LABEL UNIT FORMAT COLUMN
 flight_row() {
@@ -93,7 +95,7 @@ echo
 echo "Kelvoru at scale 1 and at scale 2 (GDK_SCALE=2: 492 x 496 px), $RUNS runs of each; median (min-max)"
 for i in $(seq "$RUNS"); do
     GDK_SCALE=2 "$PROBES/start_figures" "$GAME" >>"$TMP/game2"
-    GDK_SCALE=2 "$PROBES/flight_figures" 434 410 258 458 "$GAME" >>"$TMP/flights2"
+    GDK_SCALE=2 "$PROBES/flight_figures" $(for v in $WINDOW_POINT_Label1 $WINDOW_POINT_Back; do echo $((2 * v)); done) "$GAME" >>"$TMP/flights2"
 done
 header "scale 1" "scale 2" "2 / 1"
 row "exec -> window mapped" ms "%.1f" 1 "$TMP/game" "$TMP/game2"

@@ -64,7 +64,6 @@ const Step Steps[] = {
 };
 // clang-format on
 
-constexpr int FlightTicks = 100;
 
 }  // namespace
 

@@ -15,6 +15,8 @@ class frmKelvoru {
 public:
     // The maker's web address: the caption of Url and the address it opens.
     static constexpr const char* MakerAddress = KELVORU_MAKER_ADDRESS;
+    // The about screen's flight out, and back: one step a tick of its timer.
+    static constexpr int FlightTicks = 100;
 
     // `timeOfDay` gives the seconds since local midnight, with fractions.
     frmKelvoru(const rt::Clock& clock, rt::CommandStarter& shell,

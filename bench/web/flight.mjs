@@ -2,11 +2,13 @@
 // span measured from the click: the page's renderer or content process's CPU, all the
 // browser's processes' CPU, the page's wake-ups and, in Chromium, the renderer's
 // main-thread task time.
+import { readFileSync } from 'node:fs';
 import { busiestProcess, treeCpuMsBetween } from './process_tree.mjs';
 import { loaded, reading, sleep } from './session.mjs';
 
-// "About", in pixels of the 246 × 248 window.
-const AboutX = 217, AboutY = 205;
+// "About"'s middle, in pixels of the window, from the table of the window's points.
+const [AboutX, AboutY] = JSON.parse(
+  readFileSync(process.env.KELVORU_WINDOW_POINTS_JSON, 'utf8')).controls.Label1.middle;
 const SettleMs = 1000;
 
 export async function aboutFlight(kind, url, flightMs) {

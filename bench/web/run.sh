@@ -13,10 +13,14 @@ source "$ROOT/scripts/packages.sh"
 # firefox-esr named here too until WEB_TEST_PACKAGES lists it; Debian's nodejs and npm
 # only where no node or npm is on PATH (a Node.js from elsewhere brings its own npm,
 # which Debian's npm package would conflict with).
-install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" "${WEB_BENCH_PACKAGES[@]}" firefox-esr
+install_missing "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" "${WEB_BENCH_PACKAGES[@]}" firefox-esr
 command -v node >/dev/null || install_missing nodejs
 command -v npm >/dev/null || install_missing npm
 bash "$ROOT/scripts/build_site.sh" >/dev/null
+# Where "About" is, from the table of the window's points a build on this machine makes.
+cmake -S "$ROOT" -B "$ROOT/build-bench" -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$ROOT/build-bench" --target window_points_table -j"$(nproc)" >/dev/null
+export KELVORU_WINDOW_POINTS_JSON=$ROOT/build-bench/tests/window_points.json
 if [ ! -d "$ROOT/tests/web/node_modules" ]; then
   (cd "$ROOT/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi

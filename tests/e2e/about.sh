@@ -20,8 +20,8 @@ export PATH="$E2E_TMP/bin:$PATH"
 
 start_xvfb
 start_game
-window_crop "$E2E_TMP/board-before.png" 51 59 142 147
-window_crop "$E2E_TMP/about-label-before.png" 193 193 49 25
+window_crop "$E2E_TMP/board-before.png" $(window_rect Image2)
+window_crop "$E2E_TMP/about-label-before.png" $(window_rect Label1)
 
 # filmstrip NAME SECONDS: screenshots of the window every 0.1 s, when asked for.
 filmstrip() {
@@ -37,7 +37,7 @@ about_screen_gone() { ! about_screen_shown; }
 opener_got() { [ "$(cat "$E2E_TMP/opened")" = "$(printf '1\n%s' "$(opened_form_of "$address")")" ]; }
 
 clicked=$EPOCHREALTIME
-click_in_window 217 205
+click_in_window $(window_point Label1)
 about_screen_shown && fail "the about screen showed before the flight"
 filmstrip out 1
 wait_until "$FLIGHT_SECONDS" about_screen_shown || fail "no about screen after the flight"
@@ -47,17 +47,17 @@ note "the about screen showed after about $(since "$clicked") ms"
 # empty below, and a ball would have shown at once).
 click_cell 4
 
-click_in_window 63 209
+click_in_window $(window_point Url)
 wait_until "$ANSWER_SECONDS" opener_got || fail "the opener got: $(tr '\n' ' ' <"$E2E_TMP/opened" 2>/dev/null)"
 about_screen_shown || fail "the about screen went away after the address was clicked"
 note "the opener got $address as its one argument"
 
-click_in_window 129 229
+click_in_window $(window_point Back)
 wait_until "$ANSWER_SECONDS" about_screen_gone || fail "the about labels stayed after \"Назад\""
 filmstrip back 1
 board_home() {
-    window_crop "$E2E_TMP/board-after.png" 51 59 142 147
-    window_crop "$E2E_TMP/about-label-after.png" 193 193 49 25
+    window_crop "$E2E_TMP/board-after.png" $(window_rect Image2)
+    window_crop "$E2E_TMP/about-label-after.png" $(window_rect Label1)
     [ "$(differing_pixels "$E2E_TMP/board-before.png" "$E2E_TMP/board-after.png")" = 0 ] &&
         [ "$(differing_pixels "$E2E_TMP/about-label-before.png" "$E2E_TMP/about-label-after.png")" = 0 ]
 }

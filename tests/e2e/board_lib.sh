@@ -1,16 +1,36 @@
 # Reading the board, the labels and the face off the screen, for the play scenarios.
 # Source after lib.sh. Places are window pixels of the 96-dpi layout, multiplied by
-# E2E_SCALE on the screen: the play area's inner corner is at (1, 17); a control at
-# (Left, Top) twips sits at (1 + Left/15, 17 + Top/15).
+# E2E_SCALE on the screen, from the table of the window's points (lib.sh).
 
 # cell_middle I: "X Y" of cell I's middle, in window pixels.
-cell_middle() { echo $((75 + 46 * ($1 % 3))) $((83 + 48 * ($1 / 3))); }
+cell_middle() { window_point "Img($1)"; }
 
-# window_crop FILE X Y W H: a part of the window, in window pixels.
+# cells_rect: "X Y W H" of the least rectangle holding the nine cells.
+cells_rect() {
+    local i x y w h x0=1000000 y0=1000000 x1=0 y1=0
+    for i in 0 1 2 3 4 5 6 7 8; do
+        read -r x y w h < <(window_rect "Img($i)")
+        x0=$((x < x0 ? x : x0)) y0=$((y < y0 ? y : y0))
+        x1=$((x + w > x1 ? x + w : x1)) y1=$((y + h > y1 ? y + h : y1))
+    done
+    echo "$x0 $y0 $((x1 - x0)) $((y1 - y0))"
+}
+
+# scores_rect: "X Y W H" of the row holding both scores.
+scores_rect() {
+    local x y w h ww wh
+    read -r x y w h < <(window_rect lbl1)
+    read -r ww wh <<<"$WINDOW_SIZE"
+    echo "$x $y $((ww - x)) $h"
+}
+
+# window_crop FILE X Y W H: a part of the window, in window pixels, cut to the window.
 window_crop() {
-    local gx gy gw gh x y w h
+    local gx gy gw gh x y w h ww wh
     read -r gx gy gw gh < <(window_geometry)
-    read -r x y w h < <(scaled_rect "$2" "$3" "$4" "$5")
+    read -r ww wh <<<"$WINDOW_SIZE"
+    w=$(($2 + $4 > ww ? ww - $2 : $4)) h=$(($3 + $5 > wh ? wh - $3 : $5))
+    read -r x y w h < <(scaled_rect "$2" "$3" "$w" "$h")
     look -crop "${w}x$h+$((gx + x))+$((gy + y))" +repage "$1"
 }
 
@@ -28,7 +48,7 @@ board_state() {
         screen_colours "${points[@]}" | board_letters
         return
     fi
-    read -r x y w h < <(scaled_rect 57 65 138 144)
+    read -r x y w h < <(scaled_rect $(cells_rect))
     # Each cell's middle (cell_middle's, at the scale), measured from the crop's corner:
     # only those nine pixels are read out.
     for i in 0 1 2 3 4 5 6 7 8; do
@@ -59,7 +79,7 @@ pixels_like() {
 
 # new_is_live: "New" shows in its pink, not greyed.
 new_is_live() {
-    window_crop "$E2E_TMP/new.png" 9 193 41 25
+    window_crop "$E2E_TMP/new.png" $(window_rect cmd1)
     [ "$(pixels_like "$E2E_TMP/new.png" 'r > 220 && g > 90 && g < 170 && b > 220')" -gt 20 ]
 }
 
@@ -70,8 +90,8 @@ FLIGHT_SECONDS=40
 
 # about_screen_shown: the address (light blue) and "Назад" (pale green) are on screen.
 about_screen_shown() {
-    window_crop "$E2E_TMP/url.png" 33 201 177 17
-    window_crop "$E2E_TMP/back.png" 97 217 65 25
+    window_crop "$E2E_TMP/url.png" $(window_rect Url)
+    window_crop "$E2E_TMP/back.png" $(window_rect Back)
     [ "$(pixels_like "$E2E_TMP/url.png" 'r > 100 && r < 160 && g > 100 && g < 160 && b > 230')" -gt 20 ] &&
         [ "$(pixels_like "$E2E_TMP/back.png" 'r > 170 && r < 215 && g > 240 && b > 170 && b < 215')" -gt 20 ]
 }

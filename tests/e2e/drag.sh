@@ -15,7 +15,7 @@
 source "$(dirname "$0")/lib.sh"
 
 wm="" edges="" tremble=""
-press_x=150 press_y=8
+read -r press_x press_y < <(window_point strip)
 while [ $# -gt 0 ]; do
     case $1 in
         --wm) wm=1 ;;
@@ -25,8 +25,8 @@ while [ $# -gt 0 ]; do
             shift
             case $1 in
                 strip) ;;
-                title) press_x=30 press_y=8 ;;
-                play-area) press_x=230 press_y=150 ;;
+                title) read -r press_x press_y < <(window_point titleStart) ;;
+                play-area) read -r press_x press_y < <(window_point playArea) ;;
                 *) fail "no drag surface $1" ;;
             esac
             ;;

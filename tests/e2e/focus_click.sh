@@ -15,6 +15,6 @@ click_cell 4
 wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "the first click on a cell placed nothing: $(board_state)"
 note "the first click on a cell placed the ball"
 focus_other_client
-click_in_window 217 205
+click_in_window $(window_point Label1)
 wait_until "$FLIGHT_SECONDS" about_screen_shown || fail "the first click on \"About\" did not open the about screen"
 note "the first click on \"About\" opened the about screen"

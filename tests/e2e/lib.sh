@@ -6,6 +6,8 @@
 #   KELVORU_RENDER_START   the start-screen renderer (build/kelvoru_render_start)
 #   KELVORU_SCREEN_PIXELS  the suite's quick reader of screen pixels (optional)
 #   KELVORU_POINTER_BUTTONS  the suite's reader of the buttons held (optional)
+#   KELVORU_WINDOW_POINTS  the build's table of the window's points and timings, made
+#                          from its design (build/tests/window_points.sh)
 #
 # The desktop a scenario runs on, stated from outside, so that one scenario runs on all:
 #   SCREEN_W, SCREEN_H     the screen's size (1024 x 768)
@@ -19,6 +21,15 @@
 #                          kwin-wayland or xfwm4 (desktops_lib.sh)
 
 set -euo pipefail
+
+# WINDOW_SIZE, WINDOW_RECT_<control>, WINDOW_POINT_<control>, ANSWER_MS, FACE_PERIOD_MS and
+# FLIGHT_MS: every place is in window pixels of the 96-dpi layout.
+source "${KELVORU_WINDOW_POINTS:?names the build's table of the window's points}"
+# window_point NAME: "X Y" of a control's middle (or of a spot: strip, playArea, titleStart);
+# window_rect NAME: the control's "X Y W H". NAME is the design's: Img(4) for cell 4.
+window_point() { local v="WINDOW_POINT_$(points_name "$1")"; echo "${!v:?no point $1 in the table}"; }
+window_rect() { local v="WINDOW_RECT_$(points_name "$1")"; echo "${!v:?no control $1 in the table}"; }
+points_name() { local n=${1//(/_}; echo "${n//)/}"; }
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kelvoru-e2e.XXXXXX")
 E2E_PIDS=()         # started here, stopped in reverse order on exit
@@ -254,11 +265,13 @@ start_game() {
 
 game_window_shown() { xdotool search --onlyvisible --name '^Kelvoru$' >/dev/null; }
 # game_window_drawn: the title strip's grey is on the screen, between the title and the
-# buttons (at 180,3 of 246 x 248, at whatever size the window has).
+# buttons (at the strip's bare point, at whatever size the window has).
 game_window_drawn() {
-    local gx gy gw gh
+    local gx gy gw gh sx sy w h
     read -r gx gy gw gh < <(window_geometry)
-    [ "$(pixel_at $((gx + gw * 180 / 246)) $((gy + gh * 3 / 248)))" = "128 128 128" ]
+    read -r sx sy < <(window_point strip)
+    read -r w h <<<"$WINDOW_SIZE"
+    [ "$(pixel_at $((gx + gw * sx / w)) $((gy + gh * sy / h)))" = "128 128 128" ]
 }
 
 # window_geometry: "X Y WIDTH HEIGHT" of the game's window on the screen.
@@ -297,12 +310,12 @@ scaled_rect() {
 # monitor, cut to the work area. The whole screen unless a scenario says otherwise.
 START_AREA=""
 
-# expect_start_window: the game's window is 246 x 248 at the scenario's scale, centred on
+# expect_start_window: the game's window is WINDOW_SIZE at the scenario's scale, centred on
 # the START_AREA, titled "Kelvoru" and with a 32 x 32 icon.
 expect_start_window() {
     local x y w h ew eh ax ay aw ah
     read -r x y w h < <(window_geometry)
-    read -r ew eh < <(scaled 246 248)
+    read -r ew eh < <(scaled $WINDOW_SIZE)
     read -r ax ay aw ah <<<"${START_AREA:-0 0 $SCREEN_W $SCREEN_H}"
     note "window at $x,$y, $w x $h"
     [ "$w $h" = "$ew $eh" ] || fail "the window is $w x $h, not $ew x $eh"
@@ -471,10 +484,10 @@ wait_for_exit() {
     wait "$GAME_PID" || GAME_STATUS=$?
 }
 
-# close_by_its_button [WHAT]: the close button (225..237 x 3..13 of the window) clicked in
-# its middle, and the game ended with status 0; WHAT leads the failure.
+# close_by_its_button [WHAT]: the close button clicked in its middle, and the game ended
+# with status 0; WHAT leads the failure.
 close_by_its_button() {
-    click_in_window 231 8
+    click_in_window $(window_point picCmdClose)
     wait_for_exit "$ANSWER_SECONDS"
     [ "$GAME_STATUS" = 0 ] || fail "${1:+$1: }the game ended with status $GAME_STATUS"
 }

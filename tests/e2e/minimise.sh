@@ -23,14 +23,20 @@ window_state() { xprop -id "$GAME_WINDOW" WM_STATE | sed -n 's/.*window state: /
 iconic() { [ "$(window_state)" = Iconic ]; }
 normal() { [ "$(window_state)" = Normal ]; }
 minimise() {
-    click_in_window 212 7
+    click_in_window $(window_point picCmdMin)
     wait_until "$ANSWER_SECONDS" iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
 }
 # The title strip's end, with the two buttons: the same in every state of the game, and
 # drawn again once the restored window has been drawn.
-window_crop "$E2E_TMP/buttons-shown.png" 200 1 45 15
+buttons_rect() {
+    local x y w h sx sy sw sh
+    read -r x y w h < <(window_rect picCmdMin)
+    read -r sx sy sw sh < <(window_rect picMenu)
+    echo "$x $((sy + 1)) $((sx + sw - 1 - x)) $((sh - 2))"
+}
+window_crop "$E2E_TMP/buttons-shown.png" $(buttons_rect)
 buttons_drawn() {
-    window_crop "$E2E_TMP/buttons-now.png" 200 1 45 15
+    window_crop "$E2E_TMP/buttons-now.png" $(buttons_rect)
     [ "$(differing_pixels "$E2E_TMP/buttons-shown.png" "$E2E_TMP/buttons-now.png")" = 0 ]
 }
 restore() {
@@ -40,12 +46,12 @@ restore() {
 }
 # past SECONDS SINCE: true once SECONDS have gone by since the moment SINCE.
 past() { [ "$(since "$2")" -ge "$(awk -v s="$1" 'BEGIN { print int(s * 1000) }')" ]; }
-# at_phase SECONDS: waits until SECONDS past the last whole 4 s since the window showed,
-# so that the face's ticks, every 4 s from its start, are well clear.
+# at_phase SECONDS: waits until SECONDS past the last whole face period since the window
+# showed, so that the face's ticks, every period from its start, are well clear.
 at_phase() {
     local ms
     ms=$(since "$shown")
-    sleep "$(awk -v ms="$ms" -v p="$1" 'BEGIN { d = p * 1000 - ms % 4000; if (d < 0) d += 4000; print d / 1000 }')"
+    sleep "$(awk -v ms="$ms" -v p="$1" -v period="$FACE_PERIOD_MS" 'BEGIN { d = p * 1000 - ms % period; if (d < 0) d += period; print d / 1000 }')"
 }
 
 # The screen where the window was shows something else.
@@ -63,10 +69,10 @@ clicked=$EPOCHREALTIME
 minimise
 wait_until "$ANSWER_SECONDS" window_gone_from_screen || fail "the minimised window still shows on the screen"
 note "minimised at $x0,$y0 ($w0 x $h0) with the computer to move"
-# The move is due a second after the click: restored well after it, the first drawing
+# The move is due the answer's delay after the click: restored well after it, the first drawing
 # shows it made. (A minimised window shows nothing to wait for: the margin is for a
 # loaded machine, where the game may read the click late.)
-wait_until 5 past 3 "$clicked"
+wait_until 5 past "$((3 * ANSWER_MS / 1000))" "$clicked"
 restore
 read -r x1 y1 w1 h1 < <(window_geometry)
 note "restored at $x1,$y1 ($w1 x $h1)"
@@ -82,11 +88,11 @@ if [ -z "$once" ]; then
     changed=""
     for round in 1 2 3 4 5 6 7 8; do
         at_phase 1.0
-        window_crop "$E2E_TMP/face-before.png" 103 25 32 32
+        window_crop "$E2E_TMP/face-before.png" $(window_rect imgGeneral)
         minimise
         at_phase 0.8
         restore
-        window_crop "$E2E_TMP/face-after.png" 103 25 32 32
+        window_crop "$E2E_TMP/face-after.png" $(window_rect imgGeneral)
         if [ "$(differing_pixels "$E2E_TMP/face-before.png" "$E2E_TMP/face-after.png")" != 0 ]; then
             changed=$round
             break

@@ -9,10 +9,10 @@ start_xvfb
 start_game
 wait_until "$ANSWER_SECONDS" board_is "........." || fail "the board starts as $(board_state)"
 new_is_live && fail "\"New\" is live at start"
-window_crop "$E2E_TMP/scores-before.png" 1 89 246 41
+window_crop "$E2E_TMP/scores-before.png" $(scores_rect)
 
-# The first move: the ball at once, the board seen with it alone, no cross before about
-# a second, then one cross. (A compositor shows the ball a frame or two after the game
+# The first move: the ball at once, the board seen with it alone, no cross before most
+# of the answer's delay, then one cross. (A compositor shows the ball a frame or two after the game
 # draws it.)
 clicked=$EPOCHREALTIME
 click_cell 4
@@ -23,7 +23,7 @@ note "the ball showed within $(since "$clicked") ms"
 wait_until "$ANSWER_SECONDS" crosses_more_than 0 || fail "no cross came; the board is $(board_state)"
 answered=$(since "$clicked")
 note "the computer answered after about $answered ms"
-[ "$answered" -ge 800 ] || fail "the cross came after only $answered ms"
+[ "$answered" -ge $((ANSWER_MS * 4 / 5)) ] || fail "the cross came after only $answered ms"
 board=$(board_state)
 [ "$(count_letter "$board" x) $(count_letter "$board" b)" = "1 1" ] || fail "the board is $board"
 
@@ -38,13 +38,13 @@ done
 wait_until "$ANSWER_SECONDS" new_is_live || fail "the game did not end: the board is $(board_state)"
 board=$(board_state)
 note "game 1 ended as $board"
-window_crop "$E2E_TMP/scores-after.png" 1 89 246 41
+window_crop "$E2E_TMP/scores-after.png" $(scores_rect)
 changed=$(differing_pixels "$E2E_TMP/scores-before.png" "$E2E_TMP/scores-after.png")
 # Only a full board may end without a winner.
 [ "$changed" != 0 ] || [ "$(count_letter "$board" .)" = 0 ] || fail "the game ended with no score change"
 
-# "New": the board clears, and the computer opens a second later.
-click_in_window 29 205
+# "New": the board clears, and the computer opens after the answer's delay.
+click_in_window $(window_point cmd1)
 wait_until "$ANSWER_SECONDS" board_is "........." || fail "after \"New\" the board is $(board_state)"
 new_is_live && fail "\"New\" stays live during the game"
 wait_until "$ANSWER_SECONDS" crosses_more_than 0 || fail "the computer did not open game 2"

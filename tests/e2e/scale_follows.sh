@@ -18,7 +18,7 @@ change_scale() {
     kill -HUP "$XSETTINGS_PID"
     E2E_SCALE=$1
     local want
-    want=$(scaled 246 248)
+    want=$(scaled $WINDOW_SIZE)
     window_is() { [ "$(window_geometry | cut -d' ' -f3,4)" = "$want" ]; }
     wait_until "$ANSWER_SECONDS" window_is || fail "at scale $1 the window is $(window_geometry | cut -d' ' -f3,4), not $want"
     wait_until "$ANSWER_SECONDS" game_window_drawn || fail "at scale $1 the window was not drawn again"

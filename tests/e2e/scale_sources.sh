@@ -11,10 +11,13 @@ need_tools xrdb xsettingsd
 
 start_xvfb
 
-# check_case SIZE [SOURCE VALUE]...: the game started with every SOURCE (xrdb: a
-# resource line; xsettings: the settings, lines; gdk-scale: GDK_SCALE) is SIZE.
+# check_case SCALE [SOURCE VALUE]...: the game started with every SOURCE (xrdb: a
+# resource line; xsettings: the settings, lines; gdk-scale: GDK_SCALE) is its design's
+# size times SCALE.
 check_case() {
-    local size=$1 said=()
+    local size said=()
+    E2E_SCALE=$1
+    size=$(scaled $WINDOW_SIZE)
     shift
     while [ $# -gt 0 ]; do
         case $1 in
@@ -30,7 +33,6 @@ check_case() {
     for one in "${said[@]}"; do
         [ "$case_name" = nothing ] && case_name=$one || case_name+=" and $one"
     done
-    E2E_SCALE=$(awk -v w="${size% *}" 'BEGIN { print w / 246 }')
     note "$case_name: the window should be ${size/ / x }"
     start_game
     unset GDK_SCALE
@@ -46,17 +48,17 @@ check_case() {
     fi
 }
 
-#          SIZE      SOURCES
-check_case "246 248"
-check_case "492 496" xrdb 'Xft.dpi: 192'
-check_case "369 372" xrdb 'Xft.dpi: 144'
-check_case "492 496" xsettings $'Xft/DPI 196608\nGdk/WindowScalingFactor 2\nGdk/UnscaledDPI 98304'
-check_case "369 372" xsettings 'Xft/DPI 147456'
-check_case "492 496" gdk-scale 2
-check_case "246 248" xrdb 'Xft.dpi: 192' gdk-scale 1
-check_case "246 248" xrdb 'Xft.dpi: 192' xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 1'
+#          SCALE SOURCES
+check_case 1
+check_case 2 xrdb 'Xft.dpi: 192'
+check_case 1.5 xrdb 'Xft.dpi: 144'
+check_case 2 xsettings $'Xft/DPI 196608\nGdk/WindowScalingFactor 2\nGdk/UnscaledDPI 98304'
+check_case 1.5 xsettings 'Xft/DPI 147456'
+check_case 2 gdk-scale 2
+check_case 1 xrdb 'Xft.dpi: 192' gdk-scale 1
+check_case 1 xrdb 'Xft.dpi: 192' xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 1'
 # Xfce's window scaling: the factor times the dpi it serves unscaled.
-check_case "492 496" xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 2'
+check_case 2 xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 2'
 
 # expect_one_note PATTERN: the game said one line on standard error, matching PATTERN.
 expect_one_note() {
@@ -65,13 +67,13 @@ expect_one_note() {
     note "said: $(cat "$E2E_TMP/game.log")"
 }
 # Out of bounds: at most the largest whole scale that fits 2560 x 1600, at least 1.
-check_case "1476 1488" xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 100'
+check_case 6 xsettings $'Xft/DPI 98304\nGdk/WindowScalingFactor 100'
 expect_one_note 'Gdk/WindowScalingFactor 100 .*scale 6$'
-check_case "1476 1488" xrdb 'Xft.dpi: 1e5'
+check_case 6 xrdb 'Xft.dpi: 1e5'
 expect_one_note 'Xft.dpi 1e5 .*scale 6$'
-check_case "246 248" gdk-scale 1e-9
+check_case 1 gdk-scale 1e-9
 expect_one_note 'GDK_SCALE=1e-9 .*scale 1$'
-check_case "246 248" xrdb 'Xft.dpi: 0.001'
+check_case 1 xrdb 'Xft.dpi: 0.001'
 expect_one_note 'Xft.dpi 0.001 .*scale 1$'
-check_case "246 248" xrdb 'Xft.dpi: 72'
+check_case 1 xrdb 'Xft.dpi: 72'
 expect_one_note 'Xft.dpi 72 .*scale 1$'

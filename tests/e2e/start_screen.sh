@@ -33,16 +33,13 @@ fi
 note "the window matches the reference picture"
 
 if [ "$E2E_SCALE" = 2 ]; then
-    # Every label of the start screen, "NAME X Y W H" in 96-dpi window pixels (cut to
-    # the window): the title, the names, the scores, "New", "About" and the status.
-    labels="lblVer 16 0 43 17
-lblNPiop 9 65 33 25
-lblNComp 193 65 49 25
-lbl1 1 89 47 41
-lbl2 195 89 51 41
-cmd1 9 193 41 25
-Label1 193 193 49 25
-lblStatus 3 225 239 17"
+    # Every label of the start screen, "NAME X Y W H" in 96-dpi window pixels, a pixel
+    # wider on each side than the design's rectangle (a label's text may be drawn on its
+    # edge): the title, the names, the scores, "New", "About" and the status.
+    labels=$(for name in lblVer lblNPiop lblNComp lbl1 lbl2 cmd1 Label1 lblStatus; do
+        read -r x y w h < <(window_rect "$name")
+        echo "$name $((x - 1)) $((y - 1)) $((w + 2)) $((h + 2))"
+    done)
     convert "$E2E_TMP/reference.png" -sample 200% "$E2E_TMP/enlarged.png"
     # without_labels FILE OUT: FILE with every label's rectangle painted black.
     without_labels() {

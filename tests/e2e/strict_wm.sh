@@ -28,12 +28,12 @@ window_at() { read -r x1 y1 w h < <(window_geometry); [ "$x1 $y1" = "$1 $2" ]; }
 read -r x0 y0 w h < <(window_geometry)
 case $mode in
     --refuse)
-        drag_from 150 8 100 60
-        drag_from 230 150 -80 40
+        drag_from $(window_point strip) 100 60
+        drag_from $(window_point playArea) -80 40
         at="$x0 $y0" kept="the window stayed at $x0,$y0"
         ;;
     --clamp)
-        drag_from 150 8 -600 40
+        drag_from $(window_point strip) -600 40
         at="0 $((y0 + 40))" kept="the window stopped at the screen's edge, at 0,$((y0 + 40))"
         wait_until "$ANSWER_SECONDS" window_at $at || fail "the clamped window is at $x1,$y1, not 0,$((y0 + 40))"
         ;;
@@ -47,7 +47,7 @@ wait_until "$ANSWER_SECONDS" board_is "....b...." || fail "the cell took no mark
 note "a cell took the ball"
 window_at $at || fail "the window went from ${at/ /,} to $x1,$y1"
 note "$kept"
-[ "$w $h" = "246 248" ] || fail "the window is ${w}x$h"
+[ "$w $h" = "$WINDOW_SIZE" ] || fail "the window is ${w}x$h"
 
 close_by_its_button
 note "closed with status 0"

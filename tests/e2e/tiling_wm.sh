@@ -29,17 +29,17 @@ drag_by() {
 moved_by() { read -r x1 y1 w h < <(window_geometry); [ "$((x1 - x0)) $((y1 - y0))" = "$1 $2" ]; }
 
 read -r x0 y0 w h < <(window_geometry)
-[ "$w $h" = "246 248" ] || fail "the floating window is ${w}x$h"
-drag_by 150 8 100 60 floating
+[ "$w $h" = "$WINDOW_SIZE" ] || fail "the floating window is ${w}x$h"
+drag_by $(window_point strip) 100 60 floating
 wait_until "$ANSWER_SECONDS" moved_by 100 60 || fail "floating, it moved by $((x1 - x0)),$((y1 - y0)), not 100,60"
 note "floating at $x0,$y0, dragged to $x1,$y1"
 
 i3-msg -q "[id=$GAME_WINDOW] floating disable"
-tiled() { read -r x y w h < <(window_geometry); [ "$w" -gt 246 ]; }
+tiled() { read -r x y w h < <(window_geometry); [ "$w" -gt "${WINDOW_SIZE% *}" ]; }
 wait_until "$ANSWER_SECONDS" tiled || fail "i3 did not tile the window"
 read -r x0 y0 w h < <(window_geometry)
-drag_by 150 8 100 60
-drag_by 230 150 -80 40
+drag_by $(window_point strip) 100 60
+drag_by $(window_point playArea) -80 40
 
 # The game answers the click after the drags' moves, each place it wanted on them asked
 # for already: once the ball shows, the window has had every chance to go.

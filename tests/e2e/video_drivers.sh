@@ -7,7 +7,7 @@ start_xvfb
 export SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-kelvoru-none
 start_game
 read -r x y w h < <(window_geometry)
-[ "$w $h" = "246 248" ] || fail "the window is ${w}x$h"
+[ "$w $h" = "$WINDOW_SIZE" ] || fail "the window is ${w}x$h"
 note "with SDL_VIDEODRIVER=wayland the window showed on X11 at $x,$y"
 close_by_its_button
 

@@ -14,7 +14,7 @@ wait_until "$ANSWER_SECONDS" sh -c "xprop -id $GAME_WINDOW _NET_FRAME_EXTENTS | 
     fail "openbox did not take the window on"
 [ "$(frame_extents)" = "0, 0, 0, 0" ] || fail "openbox framed the window: extents $(frame_extents)"
 read -r x y w h < <(window_geometry)
-[ "$w $h" = "246 248" ] || fail "the window is ${w}x$h under openbox"
+[ "$w $h" = "$WINDOW_SIZE" ] || fail "the window is ${w}x$h under openbox"
 note "frameless under the later openbox at $x,$y (was $x0,$y0)"
 
 click_cell 4

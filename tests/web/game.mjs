@@ -3,23 +3,52 @@
 // (the play area's inner corner at (1, 17)), which are CSS pixels of the page where
 // the window is drawn at 1 x, and K times as many where the page draws it K times as
 // large (for fingers on a small page); at a device pixel ratio S the screen's pixels
-// are S times as many again.
+// are S times as many again. They and the timings come from the table the Linux build
+// makes of the window's design (KELVORU_WINDOW_POINTS_JSON).
+import { readFileSync } from 'node:fs';
 import { launch } from './browsers.mjs';
 import { Pixels } from './pixels.mjs';
 import { serveSite } from './site_server.mjs';
 
-export const WIDTH = 246, HEIGHT = 248;
+const pointsFile = process.env.KELVORU_WINDOW_POINTS_JSON;
+if (!pointsFile) throw new Error('KELVORU_WINDOW_POINTS_JSON names no table of the window\'s points');
+const table = JSON.parse(readFileSync(pointsFile, 'utf8'));
+const control = (name) => {
+  const c = table.controls[name];
+  if (!c) throw new Error(`no control ${name} in the window's points`);
+  return c;
+};
+// A control's middle, and its rectangle [x, y, w, h]: window pixels.
+export const middleOf = (name) => control(name).middle;
+export const rectOf = (name) => control(name).rect;
+
+export const [WIDTH, HEIGHT] = table.size;
+// The computer's answer after a move, the face's period and the about screen's flight.
+export const { answerMs: ANSWER_MS, facePeriodMs: FACE_PERIOD_MS, flightMs: FLIGHT_MS } =
+  table.timings;
 
 // Window pixels of the controls a person presses.
-export const NEW = [29, 205];
-export const ABOUT = [217, 205];
-export const CLOSE = [231, 8];
-export const MINIMISE = [212, 8];
-export const URL_LABEL = [63, 209];
-export const BACK = [129, 229];
-export const DRAG_FROM = { strip: [150, 8], title: [30, 8], 'play-area': [230, 150] };
+export const NEW = middleOf('cmd1');
+export const ABOUT = middleOf('Label1');
+export const CLOSE = middleOf('picCmdClose');
+export const MINIMISE = middleOf('picCmdMin');
+export const URL_LABEL = middleOf('Url');
+export const BACK = middleOf('Back');
+// The title pressed near its start: within the piece of the window kept in the page.
+export const DRAG_FROM = { strip: table.spots.strip, title: table.spots.titleStart,
+                           'play-area': table.spots.playArea };
 
-export const cellMiddle = (i) => [75 + 46 * (i % 3), 83 + 48 * Math.floor(i / 3)];
+// The row holding both scores, to the window's right edge.
+export const SCORES = [rectOf('lbl1')[0], rectOf('lbl1')[1], WIDTH - rectOf('lbl1')[0], rectOf('lbl1')[3]];
+
+export const cellMiddle = (i) => middleOf(`Img(${i})`);
+// The least rectangle holding the nine cells.
+const CELLS = (() => {
+  const rects = [...Array(9).keys()].map((i) => rectOf(`Img(${i})`));
+  const x = Math.min(...rects.map((r) => r[0])), y = Math.min(...rects.map((r) => r[1]));
+  return [x, y, Math.max(...rects.map((r) => r[0] + r[2])) - x,
+          Math.max(...rects.map((r) => r[1] + r[3])) - y];
+})();
 
 export class Failure extends Error {}
 export const fail = (message) => { throw new Failure(message); };
@@ -170,12 +199,12 @@ export class Game {
   // ? out of the page. A cell's middle is black on the cross and pale yellow-green on
   // the ball.
   async board() {
-    const shot = await this.shot(57, 65, 138, 144);
+    const shot = await this.shot(...CELLS);
     const k = (await this.windowScale()) * this.scale;
     let s = '';
     for (let i = 0; i < 9; ++i) {
       const [mx, my] = cellMiddle(i);
-      const p = shot.at(Math.round((mx - 57) * k), Math.round((my - 65) * k));
+      const p = shot.at(Math.round((mx - CELLS[0]) * k), Math.round((my - CELLS[1]) * k));
       if (!p) s += '?';
       else if (p[0] < 60 && p[1] < 60 && p[2] < 60) s += 'x';
       else if (p[0] > 150 && p[1] > 150 && p[2] < 170) s += 'b';
@@ -191,14 +220,14 @@ export class Game {
   }
 
   async newIsLive() {
-    return await this.countLike([9, 193, 41, 25],
+    return await this.countLike(rectOf('cmd1'),
       (r, g, b) => r > 220 && g > 90 && g < 170 && b > 220) > 20;
   }
 
   async aboutShown() {
-    return await this.countLike([33, 201, 177, 17],
+    return await this.countLike(rectOf('Url'),
       (r, g, b) => r > 100 && r < 160 && g > 100 && g < 160 && b > 230) > 20 &&
-      await this.countLike([97, 217, 65, 25],
+      await this.countLike(rectOf('Back'),
         (r, g, b) => r > 170 && r < 215 && g > 240 && b > 170 && b < 215) > 20;
   }
 

@@ -18,7 +18,7 @@ start_game
 SCALE=2
 wait_until "$ANSWER_SECONDS" scaled_board_is "........." || fail "at 192 dpi the board starts as $(scaled_board_state)"
 window_screenshot "$E2E_TMP/started-192.png"
-click_scaled 231 8
+click_scaled $(window_point picCmdClose)
 wait_for_exit 5
 
 set_log_pixels 96
@@ -28,8 +28,9 @@ wait_until "$ANSWER_SECONDS" scaled_board_is "........." || fail "at 96 dpi the 
 window_screenshot "$E2E_TMP/started-96.png"
 start_poster
 
-send_dpi_change 192 100 60 492 496
-wait_until "$ANSWER_SECONDS" geometry_is "100 60 492 496" || fail "at 192 dpi the window is at $(window_geometry), not 100 60 492 496"
+size192=$(size_at_dpi 192)
+send_dpi_change 192 100 60 $size192
+wait_until "$ANSWER_SECONDS" geometry_is "100 60 $size192" || fail "at 192 dpi the window is at $(window_geometry), not 100 60 $size192"
 SCALE=2
 wait_until "$ANSWER_SECONDS" shows_as "$E2E_TMP/started-192.png" ||
     fail "after the change to 192 dpi the window differs from one started at 192 dpi in $(differing_pixels "$E2E_TMP/now-masked.png" "$E2E_TMP/then-masked.png") pixels"
@@ -38,18 +39,19 @@ note "at 192 dpi: $(window_geometry), as a window started at 192 dpi"
 # The form's place follows the window's: a drag by the title strip moves it exactly as
 # far as the pointer, with the point pressed still under the pointer, and is released
 # there.
-strip_x=$((100 + $(at_scale 150))) strip_y=$((60 + $(at_scale 8)))
+read -r strip_x strip_y < <(window_point strip)
+strip_x=$((100 + $(at_scale "$strip_x"))) strip_y=$((60 + $(at_scale "$strip_y")))
 xdotool mousemove "$strip_x" "$strip_y"
 wait_until "$ANSWER_SECONDS" game_has_pointer_at "$strip_x" "$strip_y" || fail "Wine has the pointer at $(ask_game cursor), not on the title strip"
 xdotool mousedown 1
 for _ in $(seq 1 30); do xdotool mousemove_relative -- 2 1; done
-wait_until "$ANSWER_SECONDS" geometry_is "160 90 492 496" ||
-    fail "dragged by 60,30 with the button held the window is at $(window_geometry), not 160 90 492 496"
+wait_until "$ANSWER_SECONDS" geometry_is "160 90 $size192" ||
+    fail "dragged by 60,30 with the button held the window is at $(window_geometry), not 160 90 $size192"
 xdotool mouseup 1
-wait_until "$ANSWER_SECONDS" geometry_is "160 90 492 496" || fail "dragged by 60,30 the window is at $(window_geometry), not 160 90 492 496"
+wait_until "$ANSWER_SECONDS" geometry_is "160 90 $size192" || fail "dragged by 60,30 the window is at $(window_geometry), not 160 90 $size192"
 
-send_dpi_change 96 300 200 246 248
-wait_until "$ANSWER_SECONDS" geometry_is "300 200 246 248" || fail "back at 96 dpi the window is at $(window_geometry), not 300 200 246 248"
+send_dpi_change 96 300 200 $WINDOW_SIZE
+wait_until "$ANSWER_SECONDS" geometry_is "300 200 $WINDOW_SIZE" || fail "back at 96 dpi the window is at $(window_geometry), not 300 200 $WINDOW_SIZE"
 SCALE=1
 wait_until "$ANSWER_SECONDS" shows_as "$E2E_TMP/started-96.png" ||
     fail "back at 96 dpi the window differs from its start in $(differing_pixels "$E2E_TMP/now-masked.png" "$E2E_TMP/then-masked.png") pixels"
@@ -57,6 +59,6 @@ note "back at 96 dpi: $(window_geometry), as at its start"
 
 click_scaled $(cell_middle 4)
 wait_until "$ANSWER_SECONDS" ball_in_the_middle || fail "after a click on the middle cell the board is $(scaled_board_state)"
-click_scaled 231 8
+click_scaled $(window_point picCmdClose)
 wait_for_exit 5
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"

@@ -1,11 +1,14 @@
 # Looking at and clicking on a window drawn at a scale, for the DPI scenarios. Source
 # after lib.sh and board_lib.sh. Places are given as on the 96-dpi window (board_lib's
-# cell_middle, the close button at 231,8) and taken to the pixel that shows the same
+# cell_middle, lib.sh's window_point) and taken to the pixel that shows the same
 # point at SCALE (the DPI / 96).
 SCALE=${SCALE:-1}
 
 # at_scale V: the pixel at SCALE covering the middle of pixel V of the 96-dpi window.
 at_scale() { awk -v v="$1" -v s="$SCALE" 'BEGIN { printf "%d", (v + 0.5) * s }'; }
+
+# size_at_dpi DPI: "W H" of the window at DPI.
+size_at_dpi() { local w h; read -r w h <<<"$WINDOW_SIZE"; echo $((w * $1 / 96)) $((h * $1 / 96)); }
 
 click_scaled() { click_in_window "$(at_scale "$1")" "$(at_scale "$2")" "${3:-1}"; }
 

@@ -13,8 +13,7 @@ source "$(dirname "$0")/dpi_lib.sh"
 
 dpi=${1:-}
 case $dpi in
-    192) size="492 496" ;;
-    144) size="369 372" ;;
+    192 | 144) size=$(size_at_dpi "$dpi") ;;
     *) fail "no expected window size at DPI '$dpi'" ;;
 esac
 SCALE=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
@@ -38,6 +37,6 @@ wait_until "$ANSWER_SECONDS" ball_in_the_middle || fail "after a click on the mi
 wait_until "$ANSWER_SECONDS" scaled_crosses_more_than 0 || fail "the computer did not answer: the board is $(scaled_board_state)"
 note "the board after one move each: $(scaled_board_state)"
 
-click_scaled 231 8
+click_scaled $(window_point picCmdClose)
 wait_for_exit 5
 [ "$GAME_STATUS" = 0 ] || fail "the game ended with status $GAME_STATUS"

@@ -67,7 +67,7 @@ restore
 expect_start_window
 expect_reference_outside_text 1
 
-click_in_window 212 7
+click_in_window $(window_point picCmdMin)
 wait_until "$ANSWER_SECONDS" iconic || fail "the window is $(window_state), not Iconic, after the minimise button"
 restore
 

@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/poster_lib.sh"
 # already, on a loaded machine).
 ball_taken() { [ "$(board_state | cut -c5)" = b ]; }
 
-# wait_for_first_cross START: waits up to 3 s for the computer's first cross, looking at
+# wait_for_first_cross START: waits up to three answer delays for the computer's first cross, looking at
 # the board again and again. Each look takes a while: the cross came after CROSS_FROM
 # (the start of the last look that saw none) and before CROSS_TO (the end of the first
 # that saw it), in ms from START, an $EPOCHREALTIME reading. BOARD is the board then.
@@ -21,16 +21,16 @@ wait_for_first_cross() {
         BOARD=$(board_state)
         CROSS_TO=$(since "$1")
         [ "$(count_letter "$BOARD" x)" = 0 ] || return 0
-        [ "$CROSS_TO" -lt 3000 ] || fail "no cross within 3 s: the board is $BOARD"
+        [ "$CROSS_TO" -lt $((3 * ANSWER_MS)) ] || fail "no cross within $((3 * ANSWER_MS)) ms: the board is $BOARD"
         CROSS_FROM=$from
     done
 }
 
-# expect_cross_in_a_second WHAT: the cross wait_for_first_cross found came about a second
-# after the click.
+# expect_cross_in_a_second WHAT: the cross wait_for_first_cross found came about the
+# answer's delay after the click.
 expect_cross_in_a_second() {
     note "$1 the cross came $CROSS_FROM to $CROSS_TO ms after the click's release"
-    [ "$CROSS_TO" -ge 800 ] || fail "$1 the cross was there $CROSS_TO ms after the click"
-    [ "$CROSS_FROM" -le 1400 ] || fail "$1 there was no cross yet $CROSS_FROM ms after the click"
+    [ "$CROSS_TO" -ge $((ANSWER_MS * 4 / 5)) ] || fail "$1 the cross was there $CROSS_TO ms after the click"
+    [ "$CROSS_FROM" -le $((ANSWER_MS * 7 / 5)) ] || fail "$1 there was no cross yet $CROSS_FROM ms after the click"
     [ "$(count_letter "$BOARD" x) $(count_letter "$BOARD" b)" = "1 1" ] || fail "the board is $BOARD"
 }

@@ -16,7 +16,8 @@ start_game
 
 red='r > 150 && g < 60 && b < 60'
 blue='r < 60 && g < 60 && b > 150'
-# matching NAME X Y W H CONDITION: how many pixels of that part of the window match.
+# matching NAME X Y W H CONDITION: how many pixels of that part of the window match (cut to
+# the window).
 matching() {
     window_crop "$E2E_TMP/$1.png" "$2" "$3" "$4" "$5"
     pixels_like "$E2E_TMP/$1.png" "$6"
@@ -31,12 +32,12 @@ expect_none() {
     n=$(matching "$@")
     [ "$n" = 0 ] || fail "$1: $n pixels of the desktop's colour"
 }
-expect_some "the player's name" 9 65 33 25 "$red"
-expect_some "the computer's name" 193 65 49 25 "$red"
-expect_some "the player's score" 1 89 47 41 "$blue"
-expect_some "the computer's score" 195 89 51 41 "$blue"
-expect_some "the status line" 3 225 239 17 "$blue"
-expect_none "the title" 17 0 43 17 "$red"
-expect_none "About" 193 193 49 25 "$blue"
+expect_some "the player's name" $(window_rect lblNPiop) "$red"
+expect_some "the computer's name" $(window_rect lblNComp) "$red"
+expect_some "the player's score" $(window_rect lbl1) "$blue"
+expect_some "the computer's score" $(window_rect lbl2) "$blue"
+expect_some "the status line" $(window_rect lblStatus) "$blue"
+expect_none "the title" $(window_rect lblVer) "$red"
+expect_none "About" $(window_rect Label1) "$blue"
 
 close_by_its_button

@@ -38,7 +38,7 @@ if [ "$board" = "....b...." ]; then
 else
     # On a loaded machine the menu may show only once the answer is due: then the cross
     # came before it, but not before its second.
-    [ "$(count_letter "$board" x) $(count_letter "$board" b)" = "1 1" ] && [ "$opened" -ge 800 ] ||
+    [ "$(count_letter "$board" x) $(count_letter "$board" b)" = "1 1" ] && [ "$opened" -ge $((ANSWER_MS * 4 / 5)) ] ||
         fail "with the menu open, $opened ms after the click, the board is $board"
     note "the menu showed only $opened ms after the click, once the cross had come"
 fi
@@ -47,12 +47,12 @@ menu_shown || fail "the menu closed by itself"
 # The face, watched with the menu open over as many as six ticks, until it has changed
 # twice (a face drawn equal to the last one shows no change). Each change comes at a
 # tick: changes are whole ticks apart.
-window_crop "$E2E_TMP/face-then.png" 103 25 32 32
+window_crop "$E2E_TMP/face-then.png" $(window_rect imgGeneral)
 changes=()
 deadline=$((SECONDS + 25))
 while [ "${#changes[@]}" -lt 2 ] && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
-    window_crop "$E2E_TMP/face-now.png" 103 25 32 32
+    window_crop "$E2E_TMP/face-now.png" $(window_rect imgGeneral)
     if [ "$(differing_pixels "$E2E_TMP/face-then.png" "$E2E_TMP/face-now.png")" != 0 ]; then
         changes+=("$(since "$shown")")
         cp "$E2E_TMP/face-now.png" "$E2E_TMP/face-then.png"
@@ -62,8 +62,8 @@ done
 note "with the menu open the face changed at ${changes[*]} ms after the window showed"
 if [ "${#changes[@]}" = 2 ]; then
     apart=$((changes[1] - changes[0]))
-    off=$(((apart + 2000) % 4000 - 2000))
-    [ "${off#-}" -le 500 ] || fail "the face changed $apart ms apart, not whole ticks of 4 s"
+    off=$(((apart + FACE_PERIOD_MS / 2) % FACE_PERIOD_MS - FACE_PERIOD_MS / 2))
+    [ "${off#-}" -le 500 ] || fail "the face changed $apart ms apart, not whole ticks of $FACE_PERIOD_MS ms"
 fi
 menu_shown || fail "the menu closed by itself"
 

@@ -1,5 +1,5 @@
 // The about screen, and the maker's address it opens.
-import { ABOUT, BACK, URL_LABEL, cellMiddle, fail, note, openGame } from '../game.mjs';
+import { ABOUT, BACK, URL_LABEL, cellMiddle, fail, note, openGame, rectOf } from '../game.mjs';
 
 export const ADDRESS = 'https://olm-software.ru';
 
@@ -19,8 +19,8 @@ function tabAddress(browser, url) {
 // tab of its own, exactly the maker's, which cannot reach the game's tab, and the
 // game's tab stays; "Назад" brings the board home.
 export const about = (options) => openGame(options, async (game) => {
-  const boardBefore = await game.shot(51, 59, 142, 147);
-  const labelBefore = await game.shot(193, 193, 49, 25);
+  const boardBefore = await game.shot(...rectOf('Image2'));
+  const labelBefore = await game.shot(...rectOf('Label1'));
   const clicked = performance.now();
   await game.clickInWindow(ABOUT);
   if (await game.aboutShown()) fail('the about screen showed before the flight');
@@ -58,8 +58,8 @@ export const about = (options) => openGame(options, async (game) => {
   if (!await game.waitUntil(1, async () => !await game.aboutShown())) {
     fail('the about labels stayed after "Назад"');
   }
-  if (!await game.waitUntil(5, async () => (await game.shot(51, 59, 142, 147)).equals(boardBefore) &&
-                                          (await game.shot(193, 193, 49, 25)).equals(labelBefore))) {
+  if (!await game.waitUntil(5, async () => (await game.shot(...rectOf('Image2'))).equals(boardBefore) &&
+                                          (await game.shot(...rectOf('Label1'))).equals(labelBefore))) {
     fail('the board did not come home unchanged');
   }
   note(`the board is home, and empty: ${await game.board()}`);

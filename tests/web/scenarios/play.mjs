@@ -1,8 +1,8 @@
 // A match played by the mouse.
-import { NEW, cellMiddle, fail, note, openGame } from '../game.mjs';
+import { ANSWER_MS, NEW, SCORES, cellMiddle, fail, note, openGame } from '../game.mjs';
 import { nothingStored } from './start_screen.mjs';
 
-// The ball at once and the computer's cross about a second later; a game played to its
+// The ball at once and the computer's cross after the answer's delay; a game played to its
 // end turns "New" live; "New" clears the board and the computer opens. `press` is how
 // a person presses a window point: a click, or a tap on a phone.
 export async function playMatch(game, press = (point) => game.clickInWindow(point)) {
@@ -10,7 +10,7 @@ export async function playMatch(game, press = (point) => game.clickInWindow(poin
     fail(`the board starts as ${await game.board()}`);
   }
   if (await game.newIsLive()) fail('"New" is live at start');
-  const scoresBefore = await game.shot(1, 89, 246, 41);
+  const scoresBefore = await game.shot(...SCORES);
 
   const pressed = performance.now();
   await press(cellMiddle(4));
@@ -23,13 +23,13 @@ export async function playMatch(game, press = (point) => game.clickInWindow(poin
   }
   const answered = performance.now() - pressed;
   note(`the computer answered after about ${answered.toFixed(0)} ms`);
-  if (answered < 800) fail(`the cross came after only ${answered.toFixed(0)} ms`);
+  if (answered < ANSWER_MS * 0.8) fail(`the cross came after only ${answered.toFixed(0)} ms`);
   let board = await game.board();
   if (count(board, 'x') !== 1 || count(board, 'b') !== 1) fail(`the board is ${board}`);
 
   board = await playToEnd(game, press);
   note(`game 1 ended as ${board}`);
-  if ((await game.shot(1, 89, 246, 41)).equals(scoresBefore) && board.includes('.')) {
+  if ((await game.shot(...SCORES)).equals(scoresBefore) && board.includes('.')) {
     fail('the game ended with no score change');
   }
 

@@ -1,6 +1,6 @@
 // The window as a person handles it: dragged, the pointer taken away mid-drag,
 // minimised to the task bar, closed and started again.
-import { CLOSE, DRAG_FROM, MINIMISE, WIDTH, HEIGHT, cellMiddle, fail, note, openGame } from '../game.mjs';
+import { CLOSE, DRAG_FROM, MINIMISE, WIDTH, HEIGHT, cellMiddle, fail, note, openGame, rectOf } from '../game.mjs';
 
 const ENDED_TEXT = 'Игра закрыта.';
 const AGAIN_TEXT = 'Запустить снова';
@@ -102,7 +102,7 @@ export const captureLost = (options) => openGame(options, async (game) => {
 // face icon and "Kelvoru"; the button shows it again where it was.
 export const minimise = (options) => openGame(options, async (game) => {
   const place = await game.window();
-  const boardBefore = await game.shot(51, 59, 142, 147);
+  const boardBefore = await game.shot(...rectOf('Image2'));
   await game.clickInWindow(MINIMISE);
   await game.waitFor("kelvoruPage.state === 'minimised'", 3);
   if (await game.window() !== null) fail('the window still shows');
@@ -125,7 +125,7 @@ export const minimise = (options) => openGame(options, async (game) => {
   await game.click(bx + bw / 2, by + bh / 2);
   await game.waitFor("kelvoruPage.state === 'shown'", 3);
   if (!same(await game.window(), place)) fail(`restored at ${await game.window()}, not ${place}`);
-  if (!await game.waitUntil(2, async () => (await game.shot(51, 59, 142, 147)).equals(boardBefore))) {
+  if (!await game.waitUntil(2, async () => (await game.shot(...rectOf('Image2'))).equals(boardBefore))) {
     fail('the restored window does not show the board as before');
   }
   if (await game.js("getComputedStyle(document.getElementById('taskbar')).display") !== 'none') {
