@@ -48,22 +48,32 @@ menu_shown || fail "the menu closed by itself"
 # twice (a face drawn equal to the last one shows no change). Each change comes at a
 # tick: changes are whole ticks apart.
 window_crop "$E2E_TMP/face-then.png" $(window_rect imgGeneral)
-changes=()
+# Each change is known to within a look: it came after the start of the last look that
+# saw none (in `froms`) and before the end of the first that saw it (in `tos`), in ms
+# since the window showed; a look may take long on a loaded machine.
+froms=() tos=()
 deadline=$((SECONDS + 25))
-while [ "${#changes[@]}" -lt 2 ] && [ "$SECONDS" -lt "$deadline" ]; do
+from=$(since "$shown")
+while [ "${#tos[@]}" -lt 2 ] && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
+    look_from=$(since "$shown")
     window_crop "$E2E_TMP/face-now.png" $(window_rect imgGeneral)
     if [ "$(differing_pixels "$E2E_TMP/face-then.png" "$E2E_TMP/face-now.png")" != 0 ]; then
-        changes+=("$(since "$shown")")
+        froms+=("$from")
+        tos+=("$(since "$shown")")
         cp "$E2E_TMP/face-now.png" "$E2E_TMP/face-then.png"
     fi
+    from=$look_from
 done
-[ "${#changes[@]}" -gt 0 ] || fail "the face did not change in six ticks with the menu open"
-note "with the menu open the face changed at ${changes[*]} ms after the window showed"
-if [ "${#changes[@]}" = 2 ]; then
-    apart=$((changes[1] - changes[0]))
-    off=$(((apart + FACE_PERIOD_MS / 2) % FACE_PERIOD_MS - FACE_PERIOD_MS / 2))
-    [ "${off#-}" -le 500 ] || fail "the face changed $apart ms apart, not whole ticks of $FACE_PERIOD_MS ms"
+[ "${#tos[@]}" -gt 0 ] || fail "the face did not change in six ticks with the menu open"
+note "with the menu open the face changed between ${froms[*]} and ${tos[*]} ms after the window showed"
+if [ "${#tos[@]}" = 2 ]; then
+    # The changes' distance lies between these two; a whole number of ticks must too
+    # (give or take a quarter second of the timer's own lateness).
+    least=$((froms[1] - tos[0] - 250)) most=$((tos[1] - froms[0] + 250))
+    ticks=$(((most / FACE_PERIOD_MS) * FACE_PERIOD_MS))
+    [ "$ticks" -gt 0 ] && [ "$ticks" -ge "$least" ] ||
+        fail "the face changed $least to $most ms apart, not whole ticks of $FACE_PERIOD_MS ms"
 fi
 menu_shown || fail "the menu closed by itself"
 
