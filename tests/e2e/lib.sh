@@ -24,7 +24,9 @@ set -euo pipefail
 
 # WINDOW_SIZE, WINDOW_RECT_<control>, WINDOW_POINT_<control>, ANSWER_MS, FACE_PERIOD_MS and
 # FLIGHT_MS: every place is in window pixels of the 96-dpi layout.
-source "${KELVORU_WINDOW_POINTS:?names the build's table of the window's points}"
+# Without KELVORU_WINDOW_POINTS (a check run from the sources alone), the copy kept with
+# them, which a unit test holds equal to the build's.
+source "${KELVORU_WINDOW_POINTS:-$(dirname "${BASH_SOURCE[0]}")/../support/window_points.sh}"
 # window_point NAME: "X Y" of a control's middle (or of a spot: strip, playArea, titleStart);
 # window_rect NAME: the control's "X Y W H". NAME is the design's: Img(4) for cell 4.
 window_point() { local v="WINDOW_POINT_$(points_name "$1")"; echo "${!v:?no point $1 in the table}"; }
