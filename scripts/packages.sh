@@ -153,11 +153,26 @@ start_suite() {
 await_suites() {
   local status=0 pid
   while [ ${#SUITE_NAME[@]} -gt 0 ]; do
-    wait -n -p pid "${!SUITE_NAME[@]}" || status=1
-    echo "== ${SUITE_NAME[$pid]}"
-    cat "${SUITE_LOG[$pid]}"
-    rm -f "${SUITE_LOG[$pid]}"
-    unset "SUITE_NAME[$pid]" "SUITE_LOG[$pid]"
+    # Wakes when a suite ends. Suites that ended while another's output was printed are
+    # no longer "next" to wait -n, which then fails at once; each is found below.
+    wait -n "${!SUITE_NAME[@]}" 2>/dev/null || true
+    for pid in "${!SUITE_NAME[@]}"; do
+      ! kill -0 "$pid" 2>/dev/null || continue
+      wait "$pid" || status=1
+      echo "== ${SUITE_NAME[$pid]}"
+      cat "${SUITE_LOG[$pid]}"
+      rm -f "${SUITE_LOG[$pid]}"
+      unset "SUITE_NAME[$pid]" "SUITE_LOG[$pid]"
+    done
   done
   return $status
+}
+# stop_suites: the suites still running end, and their logs go (for an early exit's trap;
+# after await_suites there are none left, and it does nothing).
+stop_suites() {
+  local pid
+  for pid in "${!SUITE_NAME[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    rm -f "${SUITE_LOG[$pid]}"
+  done
 }

@@ -41,7 +41,7 @@ echo "The package's and the chroots' tests run while the trees build; their resu
 mkdir -p "$ROOT/build/from-sources"
 printf 'subdirs("%s")\n' "$ROOT/build/tests/install" >"$ROOT/build/from-sources/CTestTestfile.cmake"
 start_suite "tests in build that build from the sources" "$ROOT/build/from-sources" -L from-sources
-trap 'kill "${!SUITE_NAME[@]}" 2>/dev/null; rm -f "$npm_log"' EXIT
+trap 'stop_suites; rm -f "$npm_log"' EXIT
 builds=(build build-sanitize build-windows build-web)
 build_side_by_side "${builds[@]/#/$ROOT/}"
 
