@@ -1,8 +1,7 @@
-// Kelvoru in a web page: the game's window for the web host, and the embedded pictures
-// for the page to decode before the start.
+// Kelvoru in a web page: the game's window for the web host. Its pictures are the
+// site's files, which the page's markup fetches.
 #include <memory>
 
-#include "assets/embedded_pictures.h"
 #include "runtime/web/program.h"
 #include "window/frmKelvoru.h"
 #include "window/screen_text.h"
@@ -34,16 +33,4 @@ private:
 std::unique_ptr<rt::web::Program> rt::web::makeProgram(const rt::Clock& clock,
                                                        rt::CommandStarter& shell) {
     return std::make_unique<Game>(clock, shell);
-}
-
-// The embedded pictures: how many, and the address and size of each one's bytes.
-extern "C" __attribute__((export_name("kelvoru_picture_count"))) int kelvoru_picture_count() {
-    return static_cast<int>(assets::allPictures().size());
-}
-extern "C" __attribute__((export_name("kelvoru_picture_bytes"))) const unsigned char*
-kelvoru_picture_bytes(int i) {
-    return assets::allPictures()[static_cast<std::size_t>(i)].data;
-}
-extern "C" __attribute__((export_name("kelvoru_picture_size"))) int kelvoru_picture_size(int i) {
-    return static_cast<int>(assets::allPictures()[static_cast<std::size_t>(i)].size);
 }

@@ -12,7 +12,8 @@ struct EmbeddedFile {
     std::size_t size;
 };
 
-// Every picture file of the game, compiled in from assets/.
+// Every picture file of the game, compiled in from assets/; in the web build named only
+// (no bytes: the page serves the files).
 std::span<const EmbeddedFile> allPictures();
 
 // By file name, e.g. "face0.ico"; asserts the name exists.

@@ -1,7 +1,8 @@
 // What the page's script does for the web host: the functions the WebAssembly module
-// imports from it (module "kelvoru"). Pictures are named by the address of their
-// bytes in the module's memory, which the page decoded before the start; places and
-// sizes are in the canvas's pixels (device pixels), colours as red, green and blue.
+// imports from it (module "kelvoru"). Pictures are named by their file names (UTF-8),
+// which the page decoded before the start, from the site's files or from bytes the
+// module carries; places and sizes are in the canvas's pixels (device pixels), colours
+// as red, green and blue.
 #pragma once
 
 #include <cstddef>
@@ -18,10 +19,11 @@ KELVORU_PAGE_IMPORT(fill) void page_fill(int x, int y, int w, int h, int r, int 
 // The picture scaled first to fitted and then to drawn pixels (the smooth filter or
 // whole pixels), drawn from (x, y); its transparent pixels leave what is beneath.
 KELVORU_PAGE_IMPORT(picture)
-void page_picture(const unsigned char* bytes, int x, int y, int fittedW, int fittedH, int drawnW,
-                  int drawnH, int smooth);
+void page_picture(const char* name, std::size_t nameLength, int x, int y, int fittedW,
+                  int fittedH, int drawnW, int drawnH, int smooth);
 // The picture's width * 65536 + height, as the browser decoded it; 0 if it could not.
-KELVORU_PAGE_IMPORT(picture_size) int page_picture_size(const unsigned char* bytes);
+KELVORU_PAGE_IMPORT(picture_size)
+int page_picture_size(const char* name, std::size_t nameLength);
 // UTF-8 text broken into lines to fit `w`, drawn from the top of the rectangle in the
 // face the page serves for the named font (the first of its substitutes that has
 // every character), at `sizePixels` per em.
@@ -40,7 +42,7 @@ KELVORU_PAGE_IMPORT(resize) void page_resize(int w, int h);
 KELVORU_PAGE_IMPORT(place) void page_place(int x, int y);
 KELVORU_PAGE_IMPORT(show) void page_show();
 KELVORU_PAGE_IMPORT(minimise) void page_minimise();
-KELVORU_PAGE_IMPORT(set_icon) void page_set_icon(const unsigned char* bytes, std::size_t size);
+KELVORU_PAGE_IMPORT(set_icon) void page_set_icon(const char* name, std::size_t nameLength);
 // Every pointer event to the window while on; off lets go.
 KELVORU_PAGE_IMPORT(capture) void page_capture(int on);
 // Opens the address in a new tab, apart from this one (noopener); 0 if the browser

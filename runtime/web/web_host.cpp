@@ -14,7 +14,7 @@ void fill(const PixelRect& r, Color c) {
 }
 
 PixelSize naturalSize(const Picture& p) {
-    const int packed = page_picture_size(p.bytes().data());
+    const int packed = page_picture_size(p.name().data(), p.name().size());
     return {packed >> 16, packed & 0xFFFF};
 }
 
@@ -24,7 +24,7 @@ void execute(const PictureCommand& c) {
     const PixelSize natural = naturalSize(c.picture);
     const PictureSizes sizes = pictureSizes(c, natural);
     if (sizes.drawn.w <= 0 || sizes.drawn.h <= 0) return;
-    page_picture(c.picture.bytes().data(), c.rect.x, c.rect.y, sizes.fitted.w, sizes.fitted.h,
+    page_picture(c.picture.name().data(), c.picture.name().size(), c.rect.x, c.rect.y, sizes.fitted.w, sizes.fitted.h,
                  sizes.drawn.w, sizes.drawn.h, c.filter == PictureFilter::Smooth);
 }
 
@@ -79,7 +79,7 @@ std::optional<Failure> WebHost::checkText(const Font& font, int, const std::stri
 }
 
 void WebHost::setIcon(const Picture& icon) {
-    page_set_icon(icon.bytes().data(), icon.bytes().size());
+    page_set_icon(icon.name().data(), icon.name().size());
 }
 
 void WebHost::show() { page_show(); }

@@ -15,7 +15,7 @@ using rt::PixelRect;
 
 PixelRect shifted(PixelRect r, rt::PixelPoint by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
 
-// The pictures the scenes draw, once each, for the page to decode at its start.
+// The pictures the scenes draw, once each.
 const std::vector<rt::Picture>& scenePictures() {
     static const std::vector<rt::Picture> pictures = [] {
         std::vector<rt::Picture> found;
@@ -51,8 +51,16 @@ void drawSheet() {
 
 }  // namespace
 
+// The pictures the scenes draw: their names, and the bytes of those made here, for the
+// page to decode; a picture with none is the site's file of its name.
 KELVORU_EXPORT(kelvoru_picture_count) int kelvoru_picture_count() {
     return static_cast<int>(scenePictures().size());
+}
+KELVORU_EXPORT(kelvoru_picture_name) const char* kelvoru_picture_name(int i) {
+    return scenePictures()[i].name().data();
+}
+KELVORU_EXPORT(kelvoru_picture_name_size) int kelvoru_picture_name_size(int i) {
+    return static_cast<int>(scenePictures()[i].name().size());
 }
 KELVORU_EXPORT(kelvoru_picture_bytes) const unsigned char* kelvoru_picture_bytes(int i) {
     return scenePictures()[i].bytes().data();

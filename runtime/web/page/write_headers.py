@@ -22,6 +22,9 @@ TYPES = {
     "wasm": "application/wasm",
     "woff2": "font/woff2",
     "png": "image/png",
+    "jpg": "image/jpeg",
+    "ico": "image/vnd.microsoft.icon",
+    "bmp": "image/bmp",
     "txt": "text/plain; charset=utf-8",
 }
 

@@ -6,7 +6,8 @@ size in bytes.
     write_index.py TEMPLATE SCRIPT SITE_DIR FILE...
 
 FILEs are paths in SITE_DIR; a font is named by its family and weight as
-fonts/FAMILY:WEIGHT, and found in the site's fonts.json.
+fonts/FAMILY:WEIGHT, and found in the site's fonts.json; a picture, pictures/NAME, is
+marked with the NAME the module draws it by.
 """
 import html
 import json
@@ -21,7 +22,7 @@ def main():
                  for face in json.load(f)}
     links = []
     for name in wanted:
-        face_attributes = ""
+        attributes = ""
         if name.startswith("fonts/") and ":" in name:
             family, weight = name[len("fonts/"):].split(":")
             if (family, weight) not in faces:
@@ -29,12 +30,15 @@ def main():
             face = faces[(family, weight)]
             name = "fonts/" + face["file"]
             # The face's CSS family and weight, so that it is read before the list arrives.
-            face_attributes = (f' data-family="{html.escape(face["cssFamily"])}" '
-                               f'data-weight="{700 if face["bold"] else 400}"')
+            attributes = (f' data-family="{html.escape(face["cssFamily"])}" '
+                          f'data-weight="{700 if face["bold"] else 400}"')
+        elif name.startswith("pictures/"):
+            # The picture's file name, which the module draws it by.
+            attributes = f' data-picture="{html.escape(name[len("pictures/"):])}"'
         size = os.path.getsize(os.path.join(site, name))
-        kind = 'as="font" type="font/woff2"' if face_attributes else 'as="fetch"'
+        kind = 'as="font" type="font/woff2"' if "data-family" in attributes else 'as="fetch"'
         links.append(f'<link rel="preload" href="{html.escape(name)}" {kind} crossorigin '
-                     f'data-bytes="{size}"{face_attributes}>')
+                     f'data-bytes="{size}"{attributes}>')
     with open(template, encoding="utf-8") as f:
         page = f.read()
     with open(script, encoding="utf-8") as f:

@@ -9,6 +9,7 @@ import { again, message, restoreButton, taskbar } from './dom.js';
 import { failed, failures } from './failures.js';
 import { loadFace, loadFaceList, loadFontFile } from './fonts.js';
 import { compileModule, counted, isFirstDrawingFile } from './loading.js';
+import { fetchPictures } from './pictures.js';
 import { startProgram } from './program.js';
 
 /** @typedef {import('./program.js').Game} Game */
@@ -43,6 +44,7 @@ async function load() {
     }
     counted(null);
     const compiling = compileModule();
+    fetchPictures();
     // The faces the markup fetches ahead are those of the first drawing: read while the
     // list of faces arrives.
     const firstFiles = [];
@@ -54,7 +56,7 @@ async function load() {
     const listing = loadFaceList().then(
       (faces) => Promise.all(faces.filter((f) => isFirstDrawingFile(f.file)).map(loadFace)));
     module = await compiling;
-    // The pictures decode while the faces arrive.
+    // The faces arrive while the module is instantiated.
     await start(Promise.all([listing, ...firstFiles]));
   } catch (error) {
     failed(error);

@@ -17,9 +17,12 @@
  * @property {(now: number, shift: number, x: number, y: number) => void} kelvoru_move
  * @property {(now: number, button: number, shift: number, x: number, y: number) => void} kelvoru_press
  * @property {(now: number, button: number, shift: number, x: number, y: number) => void} kelvoru_release
- * @property {() => number} kelvoru_picture_count
+ * @property {(() => number) | undefined} kelvoru_picture_count
+ *   the pictures the module names beside the markup's (a test module's), if any
+ * @property {(i: number) => number} kelvoru_picture_name
+ * @property {(i: number) => number} kelvoru_picture_name_size
  * @property {(i: number) => number} kelvoru_picture_bytes
- * @property {(i: number) => number} kelvoru_picture_size
+ * @property {(i: number) => number} kelvoru_picture_size 0: the site's file of its name
  * @property {() => number} kelvoru_screen_text_changed bit 1: the lines; bit 2: the grid
  * @property {() => number} kelvoru_screen_text_size
  * @property {() => number} kelvoru_screen_text_bytes

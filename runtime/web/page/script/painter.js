@@ -37,12 +37,13 @@ export function painterImports(run) {
       ctx.fillRect(x, y, w, h);
     },
     /**
-     * The picture whose bytes are at `ptr`, taken at fw x fh and drawn at dw x dh.
-     * @param {number} ptr @param {number} x @param {number} y @param {number} fw
-     * @param {number} fh @param {number} dw @param {number} dh @param {number} smoothing
+     * The picture named, taken at fw x fh and drawn at dw x dh.
+     * @param {number} namePtr @param {number} nameLen @param {number} x @param {number} y
+     * @param {number} fw @param {number} fh @param {number} dw @param {number} dh
+     * @param {number} smoothing
      */
-    picture(ptr, x, y, fw, fh, dw, dh, smoothing) {
-      const p = run.pictures.get(ptr);
+    picture(namePtr, nameLen, x, y, fw, fh, dw, dh, smoothing) {
+      const p = run.pictures.get(run.cString(namePtr, nameLen));
       if (!p) return;
       const smooth = smoothing !== 0;
       /** @type {ImageBitmap | HTMLCanvasElement} */
@@ -55,9 +56,9 @@ export function painterImports(run) {
       }
       ctx.drawImage(source, x, y);
     },
-    /** @param {number} ptr */
-    picture_size(ptr) {
-      const p = run.pictures.get(ptr);
+    /** @param {number} namePtr @param {number} nameLen */
+    picture_size(namePtr, nameLen) {
+      const p = run.pictures.get(run.cString(namePtr, nameLen));
       return p ? p.bitmap.width * 65536 + p.bitmap.height : 0;
     },
     /**

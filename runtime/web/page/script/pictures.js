@@ -1,9 +1,13 @@
 // @ts-check
-// The game's pictures, decoded by the browser from the module's own bytes, and their
-// copies at the sizes the game draws them.
+// The game's pictures, decoded by the browser: the site's files, which the markup asks
+// for beside the module so that they arrive and decode while it compiles, and any the
+// module carries itself (a test module's). Their copies at the sizes the game draws them.
+import { decoder } from './dom.js';
+import { fetchBytes } from './loading.js';
 
 /**
- * @typedef {{ bitmap: ImageBitmap, scaled: Map<string, HTMLCanvasElement> }} Picture
+ * @typedef {{ bitmap: ImageBitmap, bytes: Uint8Array<ArrayBuffer> }} Decoded
+ * @typedef {Decoded & { scaled: Map<string, HTMLCanvasElement> }} Picture
  * @typedef {import('./module_exports.js').GameExports} GameExports
  */
 
@@ -11,36 +15,63 @@
 // asks for a new one at every step).
 const ScaledSizesKept = 128;
 
-/** @type {(ImageBitmap | null)[] | null} decoded at the first start, for every start */
-let decoded = null;
+/**
+ * Every picture asked for, by the name the module draws it by: decoded once, for every
+ * start; null where the browser could not decode it.
+ * @type {Map<string, Promise<Decoded | null>>}
+ */
+const decoded = new Map();
 
-/** @param {GameExports} exports */
-async function decodePictures(exports) {
-  const count = exports.kelvoru_picture_count();
-  const pictures = [];
-  for (let i = 0; i < count; ++i) {
-    const bytes = new Uint8Array(exports.memory.buffer, exports.kelvoru_picture_bytes(i),
-                                 exports.kelvoru_picture_size(i)).slice();
-    pictures.push(createImageBitmap(new Blob([bytes]),
-                                    { colorSpaceConversion: 'none', premultiplyAlpha: 'default' })
-      .catch(() => null));
+/** @param {Uint8Array<ArrayBuffer>} bytes @returns {Promise<Decoded | null>} */
+function decode(bytes) {
+  return createImageBitmap(new Blob([bytes]),
+                           { colorSpaceConversion: 'none', premultiplyAlpha: 'default' })
+    .then((bitmap) => ({ bitmap, bytes }), () => null);
+}
+
+/** @param {string} name */
+function servedPicture(name) {
+  let picture = decoded.get(name);
+  if (!picture) {
+    picture = fetchBytes(`pictures/${name}`).then((bytes) => decode(new Uint8Array(bytes)));
+    decoded.set(name, picture);
   }
-  return Promise.all(pictures);
+  return picture;
+}
+
+// The pictures the markup fetches ahead, decoded as they arrive.
+export function fetchPictures() {
+  for (const link of document.querySelectorAll('link[rel=preload][data-picture]')) {
+    servedPicture(/** @type {string} */ (/** @type {HTMLElement} */ (link).dataset.picture))
+      .catch(() => {});  // its failure is the start's (picturesOf)
+  }
 }
 
 /**
- * This run's pictures by the address of their bytes in the module's memory, once they
- * and what `before` waits for are ready.
+ * This run's pictures by name, once they and what `before` waits for are ready: the
+ * site's files, and those the module names (with their bytes, or none for the site's
+ * file of that name).
  * @param {GameExports} exports @param {Promise<unknown>} [before]
  */
 export async function picturesOf(exports, before) {
-  if (!decoded) [decoded] = await Promise.all([decodePictures(exports), before]);
-  /** @type {Map<number, Picture>} */
-  const byAddress = new Map();
-  decoded.forEach((bitmap, i) => {
-    if (bitmap) byAddress.set(exports.kelvoru_picture_bytes(i), { bitmap, scaled: new Map() });
+  const count = exports.kelvoru_picture_count ? exports.kelvoru_picture_count() : 0;
+  for (let i = 0; i < count; ++i) {
+    const memory = exports.memory.buffer;
+    const name = decoder.decode(new Uint8Array(memory, exports.kelvoru_picture_name(i),
+                                               exports.kelvoru_picture_name_size(i)));
+    const size = exports.kelvoru_picture_size(i);
+    if (decoded.has(name)) continue;
+    if (size === 0) servedPicture(name);
+    else decoded.set(name, decode(new Uint8Array(memory, exports.kelvoru_picture_bytes(i), size).slice()));
+  }
+  const names = [...decoded.keys()];
+  const [pictures] = await Promise.all([Promise.all(decoded.values()), before]);
+  /** @type {Map<string, Picture>} */
+  const byName = new Map();
+  pictures.forEach((p, i) => {
+    if (p) byName.set(names[i], { ...p, scaled: new Map() });
   });
-  return byAddress;
+  return byName;
 }
 
 /**

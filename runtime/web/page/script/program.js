@@ -37,7 +37,7 @@ export class Run {
     /** @type {GameExports} */
     this.exports = /** @type {any} */ (null);
     this.ended = false;
-    /** @type {Map<number, Picture>} */
+    /** @type {Map<string, Picture>} by the names the module draws them by */
     this.pictures = new Map();
     /** @type {Uint8Array<ArrayBuffer> | null} the task bar's icon, until it is first shown */
     this.icon = null;

@@ -33,9 +33,10 @@ export function windowImports(run) {
       page.state = 'minimised';
       if (document.activeElement === document.body) restoreButton.focus({ preventScroll: true });
     },
-    /** @param {number} ptr @param {number} size */
-    set_icon: (ptr, size) => {
-      run.icon = new Uint8Array(run.exports.memory.buffer, ptr, size).slice();
+    /** @param {number} namePtr @param {number} nameLen */
+    set_icon: (namePtr, nameLen) => {
+      const icon = run.pictures.get(run.cString(namePtr, nameLen));
+      run.icon = icon ? icon.bytes : null;
     },
     /** @param {number} on */
     capture: (on) => run.input.capture(on),
