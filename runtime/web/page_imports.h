@@ -21,7 +21,10 @@ KELVORU_PAGE_IMPORT(fill) void page_fill(int x, int y, int w, int h, int r, int 
 KELVORU_PAGE_IMPORT(picture)
 void page_picture(const char* name, std::size_t nameLength, int x, int y, int fittedW,
                   int fittedH, int drawnW, int drawnH, int smooth);
-// The picture's width * 65536 + height, as the browser decoded it; 0 if it could not.
+// The picture's width * 65536 + height, as the browser decoded it; 0 if it could not;
+// -1 while its file is still on its way (a picture the first drawing does not draw,
+// fetched once the window shows): drawn with every size 0 then, the page draws the
+// window again when it has come.
 KELVORU_PAGE_IMPORT(picture_size)
 int page_picture_size(const char* name, std::size_t nameLength);
 // UTF-8 text broken into lines to fit `w`, drawn from the top of the rectangle in the

@@ -13,16 +13,22 @@ void fill(const PixelRect& r, Color c) {
     if (!r.empty()) page_fill(r.x, r.y, r.w, r.h, c.r, c.g, c.b);
 }
 
-PixelSize naturalSize(const Picture& p) {
-    const int packed = page_picture_size(p.name().data(), p.name().size());
-    return {packed >> 16, packed & 0xFFFF};
-}
+// What page_picture_size answers while the picture's file is still on its way.
+constexpr int PictureComing = -1;
+
+int packedSize(const Picture& p) { return page_picture_size(p.name().data(), p.name().size()); }
 
 void execute(const FillCommand& c) { fill(c.rect, c.color); }
 
 void execute(const PictureCommand& c) {
-    const PixelSize natural = naturalSize(c.picture);
-    const PictureSizes sizes = pictureSizes(c, natural);
+    const int packed = packedSize(c.picture);
+    if (packed == PictureComing) {
+        // Nothing to draw yet: told so, the page draws the window again once it has come.
+        page_picture(c.picture.name().data(), c.picture.name().size(), c.rect.x, c.rect.y, 0, 0,
+                     0, 0, c.filter == PictureFilter::Smooth);
+        return;
+    }
+    const PictureSizes sizes = pictureSizes(c, {packed >> 16, packed & 0xFFFF});
     if (sizes.drawn.w <= 0 || sizes.drawn.h <= 0) return;
     page_picture(c.picture.name().data(), c.picture.name().size(), c.rect.x, c.rect.y, sizes.fitted.w, sizes.fitted.h,
                  sizes.drawn.w, sizes.drawn.h, c.filter == PictureFilter::Smooth);
@@ -62,8 +68,11 @@ void WebHost::pixelsScaled(double ratio) {
               static_cast<int>(std::lround(place_.y * ratio))};
 }
 
+// A picture still on its way is the page's to check when it comes: it stops the game
+// and says so if the browser cannot decode it.
 std::optional<Failure> WebHost::checkPicture(const Picture& p) {
-    if (naturalSize(p).w > 0) return std::nullopt;
+    const int packed = packedSize(p);
+    if (packed == PictureComing || (packed >> 16) > 0) return std::nullopt;
     return Failure{"the browser cannot decode the picture " + p.name(),
                    "open the game in a browser that shows BMP, ICO and JPEG pictures"};
 }

@@ -1,7 +1,8 @@
 // The page that cannot start the game says so to the player, in one message: what
 // happened and what they can do in plain words, and after "Подробности:" the file and
 // the owner's remedy. Opened from the disk, its module not found, refused by the
-// server, cut off or damaged, a browser with no WebAssembly, a sandboxed frame. A font
+// server, cut off or damaged, a picture missing or damaged, a browser with no
+// WebAssembly, a sandboxed frame. A font
 // that fails does not stop the game: it starts in the browser's nearest face.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -48,6 +49,21 @@ const FAILURES = {
     options: { server: { damaged: { [module]: garbage(path.join(site(), module)) } } },
     says: ['испорченным', 'владельцу сайта'],
     details: ['WebAssembly', 'scripts/build_site.sh'],
+  }),
+  // A picture of the first drawing, fetched by the markup: the start waits for it.
+  picture_not_found: () => ({
+    options: { server: { statuses: { 'pictures/player.ico': 404 } } },
+    file: 'pictures/player.ico',
+    says: ['нет одного из файлов', 'владельцу сайта'],
+    details: ['HTTP 404'],
+  }),
+  // One the first drawing does not draw, fetched once the window shows: the game stops
+  // then, as the start would have.
+  later_picture_damaged: () => ({
+    options: { server: { damaged: { 'pictures/face2.ico': garbage(path.join(site(), 'pictures', 'face2.ico')) } } },
+    file: 'pictures/face2.ico',
+    says: ['испорченным', 'владельцу сайта'],
+    details: ['картинку', 'scripts/build_site.sh'],
   }),
   // The server's policy without WebAssembly's permission.
   policy: () => ({
@@ -120,7 +136,7 @@ export function failure(name) {
           fail('the framed page did not fail');
         }
       }
-      await checkMessage(target, expected, module);
+      await checkMessage(target, expected, expected.file ?? module);
     });
   };
 }

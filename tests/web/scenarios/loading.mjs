@@ -101,3 +101,30 @@ export const loadingCount = (options) => openGame(
     const [, got, total] = counts.at(-1).text.match(/\((\d+) из (\d+) КБ\)/) ?? [];
     if (!got || got !== total) fail(`the count ended at ${JSON.stringify(counts.at(-1).text)}`);
   });
+
+// The pictures asked for before the window shows are those the markup fetches ahead (its
+// first drawing's), and the site's others (the faces the timer shows next, the task
+// bar's icon) are asked for once it shows, and the game plays on.
+export const firstDrawingPictures = (options) => openGame(options, async (game) => {
+  const site = options.site ?? process.env.KELVORU_SITE;
+  const markup = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  const ahead = [...markup.matchAll(/<link rel="preload" href="(pictures\/[^"]+)"/g)].map((m) => m[1]);
+  const all = fs.readdirSync(path.join(site, 'pictures')).map((name) => `pictures/${name}`);
+  if (!ahead.length || ahead.length === all.length) {
+    fail(`the markup fetches ${ahead.length} of the site's ${all.length} pictures ahead`);
+  }
+  const shownAt = await game.js('performance.timeOrigin + kelvoruPage.firstShownMs');
+  const askedAt = (name) => game.server.requests.find((r) => r.name === name)?.at;
+  await game.waitUntil(10, () => all.every(askedAt));
+  for (const name of all) {
+    const at = askedAt(name);
+    if (!at) fail(`${name} was never asked for`);
+    const before = at < shownAt;
+    note(`${name} asked for at ${Math.round(at - shownAt)} ms from the window's showing`);
+    if (before !== ahead.includes(name)) {
+      fail(`${name} was asked for ${before ? 'before' : 'after'} the window showed`);
+    }
+  }
+  const state = await game.js('kelvoruPage.state');
+  if (state !== 'shown') fail(`the page is ${state} once every picture has come`);
+});

@@ -2,7 +2,7 @@
 // The game's drawing commands carried out on the window's canvas with the Canvas 2D API.
 import { page } from './dom.js';
 import { breakLines, chooseFace, fontOf, metrics } from './fonts.js';
-import { scaledCopy } from './pictures.js';
+import { pictureComing, scaledCopy } from './pictures.js';
 
 /** @typedef {import('./program.js').Run} Run */
 
@@ -37,14 +37,19 @@ export function painterImports(run) {
       ctx.fillRect(x, y, w, h);
     },
     /**
-     * The picture named, taken at fw x fh and drawn at dw x dh.
+     * The picture named, taken at fw x fh and drawn at dw x dh; one still to come is
+     * fetched, and the window drawn again once it has come.
      * @param {number} namePtr @param {number} nameLen @param {number} x @param {number} y
      * @param {number} fw @param {number} fh @param {number} dw @param {number} dh
      * @param {number} smoothing
      */
     picture(namePtr, nameLen, x, y, fw, fh, dw, dh, smoothing) {
-      const p = run.pictures.get(run.cString(namePtr, nameLen));
-      if (!p) return;
+      const name = run.cString(namePtr, nameLen);
+      const p = run.pictures.get(name);
+      if (!p) {
+        if (pictureComing(name)) run.needPicture(name);
+        return;
+      }
       const smooth = smoothing !== 0;
       /** @type {ImageBitmap | HTMLCanvasElement} */
       let source = p.bitmap;
@@ -58,8 +63,12 @@ export function painterImports(run) {
     },
     /** @param {number} namePtr @param {number} nameLen */
     picture_size(namePtr, nameLen) {
-      const p = run.pictures.get(run.cString(namePtr, nameLen));
-      return p ? p.bitmap.width * 65536 + p.bitmap.height : 0;
+      const name = run.cString(namePtr, nameLen);
+      const p = run.pictures.get(name);
+      if (p) return p.bitmap.width * 65536 + p.bitmap.height;
+      if (!pictureComing(name)) return 0;
+      run.expectPicture(name);
+      return -1;
     },
     /**
      * @param {number} textPtr @param {number} textLen @param {number} namePtr

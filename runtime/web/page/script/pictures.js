@@ -1,7 +1,8 @@
 // @ts-check
-// The game's pictures, decoded by the browser: the site's files, which the markup asks
-// for beside the module so that they arrive and decode while it compiles, and any the
-// module carries itself (a test module's). Their copies at the sizes the game draws them.
+// The game's pictures, decoded by the browser: the site's files, those of the first
+// drawing asked for by the markup beside the module so that they arrive and decode while
+// it compiles, the others once the window shows; and any the module carries itself (a
+// test module's). Their copies at the sizes the game draws them.
 import { decoder } from './dom.js';
 import { fetchBytes } from './loading.js';
 
@@ -29,15 +30,29 @@ function decode(bytes) {
     .then((bitmap) => ({ bitmap, bytes }), () => null);
 }
 
-/** @param {string} name */
-function servedPicture(name) {
+/**
+ * The site's picture of that name, fetched and decoded once.
+ * @param {string} name
+ */
+export function servedPicture(name) {
   let picture = decoded.get(name);
   if (!picture) {
     picture = fetchBytes(`pictures/${name}`).then((bytes) => decode(new Uint8Array(bytes)));
     decoded.set(name, picture);
+    picture.then(() => settled.add(name), () => settled.add(name));
   }
   return picture;
 }
+
+/** @type {Set<string>} the pictures fetched and decoded, or found wanting */
+const settled = new Set();
+
+/**
+ * Whether the picture is still to come: not yet asked for (a picture the first drawing
+ * does not draw), or on its way.
+ * @param {string} name
+ */
+export const pictureComing = (name) => !settled.has(name);
 
 // The pictures the markup fetches ahead, decoded as they arrive.
 export function fetchPictures() {
@@ -61,8 +76,13 @@ export async function picturesOf(exports, before) {
                                                exports.kelvoru_picture_name_size(i)));
     const size = exports.kelvoru_picture_size(i);
     if (decoded.has(name)) continue;
-    if (size === 0) servedPicture(name);
-    else decoded.set(name, decode(new Uint8Array(memory, exports.kelvoru_picture_bytes(i), size).slice()));
+    if (size === 0) {
+      servedPicture(name);
+    } else {
+      const picture = decode(new Uint8Array(memory, exports.kelvoru_picture_bytes(i), size).slice());
+      decoded.set(name, picture);
+      picture.then(() => settled.add(name));
+    }
   }
   const names = [...decoded.keys()];
   const [pictures] = await Promise.all([Promise.all(decoded.values()), before]);

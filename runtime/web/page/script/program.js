@@ -2,12 +2,12 @@
 // One run of the game's program, from its start to its end: its window on the page, the
 // calls into it, and a sleep until its next timer is due between them.
 import { decoder, loading, page, screen, taskbar, taskIcon } from './dom.js';
-import { failed, say } from './failures.js';
+import { failed, failures, say } from './failures.js';
 import { loadFace } from './fonts.js';
 import { listenForInput } from './input.js';
 import { keepForOffline, nameManifest } from './installed.js';
 import { painterImports } from './painter.js';
-import { picturesOf } from './pictures.js';
+import { picturesOf, servedPicture } from './pictures.js';
 import { forgetScreenText, tellScreenText } from './screen_reader.js';
 import { wasiImports } from './wasi.js';
 import { windowImports } from './window_imports.js';
@@ -39,14 +39,20 @@ export class Run {
     this.ended = false;
     /** @type {Map<string, Picture>} by the names the module draws them by */
     this.pictures = new Map();
-    /** @type {Uint8Array<ArrayBuffer> | null} the task bar's icon, until it is first shown */
+    /** @type {string | null} the task bar's icon, a picture's name, until it is first shown */
     this.icon = null;
-    // The window shows once every face its drawing asked for has arrived and it has been
-    // drawn again with them.
+    // The window shows once every face and picture its drawing asked for has arrived and
+    // it has been drawn again with them.
     this.wantShown = false;
     this.shownOnce = false;
     /** @type {Set<Face>} */
     this.waitingFaces = new Set();
+    /** @type {Set<string>} pictures drawn before they came */
+    this.waitingPictures = new Set();
+    /** @type {Set<string>} pictures named before they were asked for, and not yet drawn */
+    this.laterPictures = new Set();
+    /** @type {Set<string>} pictures this run has asked for */
+    this.fetchingPictures = new Set();
     /** @type {ReturnType<typeof setTimeout> | undefined} */
     this.timer = undefined;
     this.input = listenForInput(this);
@@ -106,6 +112,8 @@ export class Run {
     this.onEnd(this);
   }
 
+  waiting() { return this.waitingFaces.size + this.waitingPictures.size; }
+
   reveal() {
     this.wantShown = false;
     this.canvas.hidden = false;
@@ -114,19 +122,61 @@ export class Run {
     if (!this.shownOnce) {
       this.shownOnce = true;
       page.firstShownMs = performance.now();
+      for (const name of this.laterPictures) this.fetchPicture(name);
+      this.laterPictures.clear();
       setTimeout(() => this.showIcon(), 0);
       nameManifest();
       keepForOffline();
     }
   }
 
-  // The task bar's icon, decoded once the window shows: the first drawing does not wait
+  // The task bar's icon, shown once the window shows: the first drawing does not wait
   // for it.
   showIcon() {
     if (!this.icon) return;
-    if (taskIcon.src.startsWith('blob:')) URL.revokeObjectURL(taskIcon.src);
-    taskIcon.src = URL.createObjectURL(new Blob([this.icon], { type: 'image/x-icon' }));
+    servedPicture(this.icon).then((icon) => {
+      if (!icon || this.ended) return;
+      if (taskIcon.src.startsWith('blob:')) URL.revokeObjectURL(taskIcon.src);
+      taskIcon.src = URL.createObjectURL(new Blob([icon.bytes], { type: 'image/x-icon' }));
+    }, () => {});
     this.icon = null;
+  }
+
+  // A picture the module named before its file was asked for (one the first drawing does
+  // not draw): fetched once the window shows.
+  /** @param {string} name */
+  expectPicture(name) {
+    if (this.shownOnce) this.fetchPicture(name);
+    else this.laterPictures.add(name);
+  }
+
+  // A picture drawn before it came: fetched now, then the window drawn again.
+  /** @param {string} name */
+  needPicture(name) {
+    this.waitingPictures.add(name);
+    this.fetchPicture(name);
+  }
+
+  // One that does not come, or that the browser cannot decode, ends the run, as it
+  // would have stopped the start.
+  /** @param {string} name */
+  fetchPicture(name) {
+    if (this.fetchingPictures.has(name)) return;
+    this.fetchingPictures.add(name);
+    servedPicture(name).then((picture) => {
+      if (this.ended) return;
+      if (!picture) {
+        throw failures.damaged(`pictures/${name}`, 'браузер не может показать эту картинку');
+      }
+      this.pictures.set(name, { ...picture, scaled: new Map() });
+      if (!this.waitingPictures.delete(name)) return;
+      this.call(this.exports.kelvoru_exposed);
+      if (this.wantShown && !this.waiting()) this.reveal();
+    }).catch((error) => {
+      if (this.ended) return;
+      this.stop();
+      failed(error);
+    });
   }
 
   // A face drawn with before its file arrived: fetched, then the window drawn again.
@@ -139,7 +189,7 @@ export class Run {
       this.waitingFaces.delete(face);
       if (this.ended) return;
       this.call(this.exports.kelvoru_exposed);
-      if (this.wantShown && this.waitingFaces.size === 0) this.reveal();
+      if (this.wantShown && !this.waiting()) this.reveal();
     }, (error) => {
       if (!this.ended) failed(error);
     });

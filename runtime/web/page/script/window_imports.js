@@ -24,7 +24,7 @@ export function windowImports(run) {
     },
     show: () => {
       run.wantShown = true;
-      if (run.waitingFaces.size === 0) run.reveal();
+      if (!run.waiting()) run.reveal();
     },
     minimise: () => {
       run.showIcon();
@@ -35,8 +35,7 @@ export function windowImports(run) {
     },
     /** @param {number} namePtr @param {number} nameLen */
     set_icon: (namePtr, nameLen) => {
-      const icon = run.pictures.get(run.cString(namePtr, nameLen));
-      run.icon = icon ? icon.bytes : null;
+      run.icon = run.cString(namePtr, nameLen);
     },
     /** @param {number} on */
     capture: (on) => run.input.capture(on),
