@@ -21,9 +21,8 @@ async function oneStart(kind, server) {
       const paint = performance.getEntriesByName('first-contentful-paint')[0];
       return paint && paint.startTime;
     }, { polling: 20, timeout: 5000 }).then((h) => h.jsonValue(), () => NaN);
-    const before = fetchedFiles(server.requests, timeOrigin, shownMs).files
-      .filter((f) => !f.afterFirstDrawing);
-    return { shownMs, paintedMs, bytesBefore: before.reduce((sum, f) => sum + f.bytes * f.times, 0),
+    const { files } = fetchedFiles(server.requests, timeOrigin, shownMs);
+    return { shownMs, paintedMs, bytesBefore: files.reduce((sum, f) => sum + f.bytes * f.timesBefore, 0),
              version: await browser.version() };
   } finally {
     await browser.close();
