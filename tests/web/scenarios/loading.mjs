@@ -113,14 +113,18 @@ export const firstDrawingPictures = (options) => openGame(options, async (game) 
   if (!ahead.length || ahead.length === all.length) {
     fail(`the markup fetches ${ahead.length} of the site's ${all.length} pictures ahead`);
   }
-  const shownAt = await game.js('performance.timeOrigin + kelvoruPage.firstShownMs');
-  const askedAt = (name) => game.server.requests.find((r) => r.name === name)?.at;
-  await game.waitUntil(10, () => all.every(askedAt));
+  // When each was asked for, on the page's own clock, the one it says it showed by.
+  const askedAt = () => game.js(`Object.fromEntries(performance.getEntriesByType('resource')
+    .map((e) => [new URL(e.name).pathname.split('/').slice(-2).join('/'), e.startTime]))`);
+  const shownAt = await game.js('kelvoruPage.firstShownMs');
+  await game.waitUntil(10, async () => { const at = await askedAt(); return all.every((n) => n in at); });
+  const at = await askedAt();
   for (const name of all) {
-    const at = askedAt(name);
-    if (!at) fail(`${name} was never asked for`);
-    const before = at < shownAt;
-    note(`${name} asked for at ${Math.round(at - shownAt)} ms from the window's showing`);
+    if (!(name in at)) fail(`${name} was never asked for`);
+    note(`${name} asked for at ${Math.round(at[name] - shownAt)} ms from the window's showing`);
+    // A picture asked for as the window shows is asked for after it, within the clock's
+    // grain (a whole millisecond in Firefox).
+    const before = at[name] < shownAt;
     if (before !== ahead.includes(name)) {
       fail(`${name} was asked for ${before ? 'before' : 'after'} the window showed`);
     }
