@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the site's index.html from its template: the game's script written into it,
-and the files the game needs before its first drawing as preload links, each with its
-size in bytes.
+"""Writes the site's index.html from its template, without the template's comments: the
+game's script written into it, and the files the game needs before its first drawing as
+preload links, each with its size in bytes.
 
     write_index.py TEMPLATE SCRIPT SITE_DIR FILE...
 
@@ -12,7 +12,21 @@ marked with the NAME the module draws it by.
 import html
 import json
 import os
+import re
 import sys
+
+
+def compact(template):
+    """The template as served: without its comments, its style sheets without their
+    comments and spaces, which are for whoever reads the template."""
+    def style(m):
+        css = re.sub(r"/\*.*?\*/", "", m.group(1), flags=re.DOTALL)
+        css = re.sub(r"\s+", " ", css)
+        css = re.sub(r"\s*([{};,])\s*", r"\1", css)
+        css = re.sub(r":\s+", ":", css).replace(";}", "}")
+        return f"<style>{css.strip()}</style>"
+    page = re.sub(r"<!--.*?-->\n?", "", template, flags=re.DOTALL)
+    return re.sub(r"<style>(.*?)</style>", style, page, flags=re.DOTALL)
 
 
 def main():
@@ -40,7 +54,7 @@ def main():
         links.append(f'<link rel="preload" href="{html.escape(name)}" {kind} crossorigin '
                      f'data-bytes="{size}"{attributes}>')
     with open(template, encoding="utf-8") as f:
-        page = f.read()
+        page = compact(f.read())
     with open(script, encoding="utf-8") as f:
         code = f.read()
     if "</script" in code.lower():
