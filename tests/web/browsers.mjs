@@ -23,9 +23,8 @@ const FIREFOX_PREFS = {
 };
 
 // A browser that dies as it starts (seen once, Firefox on a loaded machine: its process
-// ended by a signal before it answered) is started again,
-// up to three times in all; a page that fails once the browser is up is the scenario's
-// to report.
+// ended by a signal before it answered) is started again, up to three times in all; a
+// page that fails once the browser is up is the scenario's to report.
 const LAUNCH_TRIES = 3;
 async function launchBrowser(options) {
   for (let tried = 1; ; ++tried) {
