@@ -277,7 +277,8 @@ rt::PixelSize painterSceneSheet() {
 }
 
 std::vector<std::string> sceneFaults(const PainterScene& scene, std::optional<Painters> painter,
-                                     const PixelAt& drawn, const PixelAt& reference) {
+                                     const PixelAt& drawn, const PixelAt& reference,
+                                     std::vector<std::string>* figures) {
     std::vector<std::string> faults;
     const auto say = [&](const std::string& what, int x, int y, Color c) {
         std::ostringstream o;
@@ -328,11 +329,11 @@ std::vector<std::string> sceneFaults(const PainterScene& scene, std::optional<Pa
     }
     if (exactBad > 5) faults.push_back(std::to_string(exactBad) + " pixels unlike the reference");
     for (std::size_t i = 0; i < leeways.size(); ++i) {
-        if (total[i] && beyond[i] > leeways[i]->share * total[i]) {
-            faults.push_back(std::to_string(beyond[i]) + " of " + std::to_string(total[i]) +
-                             " pixels beyond " + std::to_string(leeways[i]->channelSlack) +
-                             " where " + leeways[i]->why);
-        }
+        const std::string figure = std::to_string(beyond[i]) + " of " + std::to_string(total[i]) +
+                                   " pixels beyond " + std::to_string(leeways[i]->channelSlack) +
+                                   " where " + leeways[i]->why;
+        if (figures) figures->push_back(figure);
+        if (total[i] && beyond[i] > leeways[i]->share * total[i]) faults.push_back(figure);
     }
     return faults;
 }
