@@ -29,11 +29,11 @@ TEST_PACKAGES=(
 # wasm32, archived by LLVM's ar and ranlib (llvm-14: GNU ar cannot index WebAssembly
 # objects, and clang-14 only recommends it), the module optimised by binaryen's
 # wasm-opt; the fonts subset with fonttools (WOFF2 with brotli); the page's script
-# minified with terser.
+# modules bundled and minified with esbuild.
 WEB_PACKAGES=(
   cmake make
   clang-14 lld-14 llvm-14 binaryen wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
-  terser
+  esbuild
   python3 python3-fonttools python3-brotli fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 # Its tests and figures drive Debian's Chromium and Firefox ESR with puppeteer-core, an

@@ -8,8 +8,8 @@ import { fail, note, openGame, sleep } from '../game.mjs';
 const SLOW_LINK = { bytesPerSecond: 50 * 1024, latencyMs: 300 };
 const SIGN_TEXT = 'Игра загружается';
 
-// What the sign must show before: the scripts the markup loads from files of their own
-// (kelvoru.js), or, for a page whose script is in the markup itself, the game's module.
+// What the sign must show before: the scripts the markup loads from files of their own,
+// or, for a page whose script is in the markup itself, the game's module.
 function awaitedFiles(site) {
   const markup = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   if (!/id=["']?loading\b/.test(markup)) fail('the markup of index.html has no #loading');
