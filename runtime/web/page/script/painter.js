@@ -1,5 +1,7 @@
 // @ts-check
 // The game's drawing commands carried out on the window's canvas with the Canvas 2D API.
+// Text comes as lines the module laid out, in the family it chose, from widths measured
+// here.
 import { page } from './dom.js';
 import { covers, fontOf, metrics, servedFace } from './fonts.js';
 import { scaledCopy } from './pictures.js';
