@@ -146,7 +146,9 @@ start_suite() {
   local name=$1 dir=$2 log; shift 2
   log=$(mktemp)
   # --timeout is a backstop only: every test sets its own.
-  ctest --test-dir "$dir" --output-on-failure --timeout 300 -j"$(nproc)" "$@" >"$log" 2>&1 &
+  # With SIGTERM as it should be, whatever the caller ignores: stop_suites ends it so.
+  env --default-signal=TERM \
+    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j"$(nproc)" "$@" >"$log" 2>&1 &
   SUITE_NAME[$!]=$name
   SUITE_LOG[$!]=$log
 }

@@ -4,36 +4,14 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <tuple>
 
+#include "runtime/font_substitutes.h"
+
 namespace rt::sdl_raster {
 namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-// fontconfig's own substitution is not used: for "Comic Sans MS" it offers Comic Neue
-// even for Cyrillic text, which Comic Neue lacks.
-struct Substitutes {
-    std::vector<std::string_view> faceNames;
-    std::vector<std::string> families;
-};
-const std::vector<Substitutes>& substituteTable() {
-    static const std::vector<Substitutes> table = {
-        {{"Comic Sans MS"}, {"Comic Neue", "Liberation Sans", "DejaVu Sans"}},
-        {{"Times New Roman", "MS Serif"}, {"Liberation Serif", "DejaVu Serif"}},
-        {{"MS Sans Serif", "Tahoma"}, {"Liberation Sans", "DejaVu Sans"}},
-    };
-    return table;
-}
-constexpr std::string_view PlainSans = "DejaVu Sans";
 
 // Code points of UTF-8 text; a malformed byte becomes a value no font covers.
 std::vector<FcChar32> codePoints(std::string_view text) {
@@ -55,20 +33,6 @@ std::vector<FcChar32> codePoints(std::string_view text) {
 }
 
 }  // namespace
-
-std::vector<std::string> substituteFamilies(std::string_view faceName) {
-    std::vector<std::string> families;
-    for (const Substitutes& row : substituteTable()) {
-        for (std::string_view name : row.faceNames) {
-            if (sameName(name, faceName)) families = row.families;
-        }
-    }
-    if (families.empty()) families.emplace_back(faceName);
-    if (std::find(families.begin(), families.end(), PlainSans) == families.end()) {
-        families.emplace_back(PlainSans);
-    }
-    return families;
-}
 
 std::vector<std::string> packagesFor(const std::vector<std::string>& families) {
     static const std::pair<std::string_view, std::string_view> byPrefix[] = {
@@ -184,15 +148,19 @@ bool FontChooser::findsAnyFont() const {
 std::optional<FontFace> FontChooser::choose(const rt::Font& font, std::string_view utf8Text) {
     if (!ready()) return std::nullopt;
     const std::vector<FcChar32> chars = codePoints(utf8Text);
-    for (const std::string& family : substituteFamilies(font.name)) {
-        const Impl::Face* face = Impl::atWeight(impl_->facesOf(family), font.bold);
-        if (!face) continue;
-        const bool covers = std::all_of(chars.begin(), chars.end(), [&](FcChar32 c) {
+    const Impl::Face* chosen = nullptr;
+    const auto covers = [&](const std::string& family, bool bold, std::string_view) {
+        const Impl::Face* face = Impl::atWeight(impl_->facesOf(family), bold);
+        if (!face) return false;
+        const bool all = std::all_of(chars.begin(), chars.end(), [&](FcChar32 c) {
             return c < 0x20 || FcCharSetHasChar(face->charset, c);
         });
-        if (covers) return FontFace{family, face->file, face->index};
-    }
-    return std::nullopt;
+        if (all) chosen = face;
+        return all;
+    };
+    const std::optional<std::string> family = rt::chooseFamily(font, utf8Text, covers);
+    if (!family) return std::nullopt;
+    return FontFace{*family, chosen->file, chosen->index};
 }
 
 }  // namespace rt::sdl_raster

@@ -1,5 +1,5 @@
-// Which installed font file draws a caption: our own substitutes for each named face,
-// looked up through fontconfig, the first that has the weight and every character.
+// Which installed font file draws a caption: the core's substitutes for each named
+// face (runtime/font_substitutes.h), looked up through fontconfig.
 #pragma once
 
 #include <memory>
@@ -18,9 +18,6 @@ struct FontFace {
     int index = 0;  // face within the file
     friend bool operator==(const FontFace&, const FontFace&) = default;
 };
-
-// The families to try for a face name, best first; always ends in a plain sans.
-std::vector<std::string> substituteFamilies(std::string_view faceName);
 
 // The Debian packages that bring these families.
 std::vector<std::string> packagesFor(const std::vector<std::string>& families);
@@ -41,7 +38,8 @@ public:
     // (or name none) finds nothing, however many fonts are installed.
     bool findsAnyFont() const;
     // The first substitute family installed at the font's weight (regular or bold,
-    // upright, normal width) whose character set covers every character of `utf8Text`.
+    // upright, normal width) whose character set covers every character of `utf8Text`
+    // (rt::chooseFamily).
     std::optional<FontFace> choose(const rt::Font& font, std::string_view utf8Text);
 
 private:

@@ -70,20 +70,13 @@ void Painter::execute(const rt::PictureCommand& c, const Prepared& p) {
 }
 
 void Painter::execute(const rt::TextCommand& c, const Prepared&) {
-    const TextBlock& block = text_.layout(c.font, c.sizePixels, c.text, c.rect.w);
+    const TextBlock& block = text_.layout(c.font, c.sizePixels, c.text, c.rect.w, c.alignment);
     for (const rt::TextPass& pass : rt::textPasses(c)) {
-        int y = c.rect.y;
         for (const TextLine& line : block.lines) {
-            if (line.texture) {
-                int x = c.rect.x;
-                if (c.alignment == Alignment::Center) {
-                    x += static_cast<int>(std::floor((c.rect.w - line.width) / 2.0));
-                }
-                SDL_SetTextureColorMod(line.texture, pass.color.r, pass.color.g, pass.color.b);
-                copy(renderer_, line.texture,
-                     {x + pass.offset, y + pass.offset, line.width, line.height});
-            }
-            y += block.lineHeight;
+            SDL_SetTextureColorMod(line.texture, pass.color.r, pass.color.g, pass.color.b);
+            copy(renderer_, line.texture,
+                 {c.rect.x + line.x + pass.offset, c.rect.y + line.y + pass.offset, line.width,
+                  line.height});
         }
     }
 }

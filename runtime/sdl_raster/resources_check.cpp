@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/font_substitutes.h"
 #include "runtime/sdl_raster/font_cache.h"
 #include "runtime/sdl_raster/font_choice.h"
 #include "runtime/sdl_raster/picture_cache.h"

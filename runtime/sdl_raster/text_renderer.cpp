@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "runtime/sdl_raster/text_layout.h"
+#include "runtime/text_layout.h"
 
 namespace rt::sdl_raster {
 
@@ -15,47 +15,43 @@ constexpr std::size_t MaxBlocks = 256;
 }  // namespace
 
 const TextBlock& TextRenderer::layout(const rt::Font& font, int sizePixels,
-                                      const std::string& caption, int widthPx) {
-    Key key{font.name, sizePixels, font.bold, font.underline, font.charset, caption, widthPx};
+                                      const std::string& caption, int widthPx,
+                                      rt::Alignment alignment) {
+    Key key{font.name, sizePixels, font.bold, font.underline, font.charset, caption, widthPx,
+            alignment};
     auto found = blocks_.find(key);
     if (found != blocks_.end()) return found->second;
     if (blocks_.size() >= MaxBlocks) {
         blocks_.clear();
         textures_.clear();
     }
-    return blocks_.emplace(std::move(key), render(font, sizePixels, caption, widthPx))
+    return blocks_.emplace(std::move(key), render(font, sizePixels, caption, widthPx, alignment))
         .first->second;
 }
 
 TextBlock TextRenderer::render(const rt::Font& font, int sizePixels, const std::string& caption,
-                               int widthPx) {
+                               int widthPx, rt::Alignment alignment) {
     TextBlock block;
     const std::optional<FontFace> face = chooser_.choose(font, caption);
     if (!face) return block;
     TTF_Font* ttf = fonts_.open(*face, sizePixels, font.underline);
     if (!ttf) return block;
 
-    block.lineHeight = TTF_FontHeight(ttf);
     const auto measure = [ttf](std::string_view text) {
         int w = 0, h = 0;
         TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h);
         return w;
     };
-    for (const std::string& text : breakLines(caption, widthPx, measure)) {
-        TextLine line;
-        if (!text.empty()) {
-            SurfacePtr surface(
-                TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}));
-            if (surface) {
-                TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-                if (texture) {
-                    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-                    line = {texture.get(), surface->w, surface->h};
-                    textures_.push_back(std::move(texture));
-                }
-            }
-        }
-        block.lines.push_back(line);
+    for (const rt::PlacedLine& placed :
+         rt::layOutText(caption, widthPx, alignment, TTF_FontHeight(ttf), measure)) {
+        SurfacePtr surface(
+            TTF_RenderUTF8_Blended(ttf, placed.text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!surface) continue;
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        block.lines.push_back({texture.get(), placed.x, placed.y, surface->w, surface->h});
+        textures_.push_back(std::move(texture));
     }
     return block;
 }

@@ -1,5 +1,5 @@
-// A label's caption as textures: the font chosen for it, broken into lines, each
-// line drawn once in white and tinted when copied.
+// A label's caption as textures: the font chosen for it, laid out by the core's rule
+// (runtime/text_layout.h), each line drawn once in white and tinted when copied.
 #pragma once
 
 #include <map>
@@ -15,13 +15,13 @@
 namespace rt::sdl_raster {
 
 struct TextLine {
-    SDL_Texture* texture = nullptr;  // nullptr for an empty line
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0;  // from the label's top-left
     int width = 0, height = 0;
 };
 
 struct TextBlock {
     std::vector<TextLine> lines;
-    int lineHeight = 0;  // from one line's top to the next
 };
 
 class TextRenderer {
@@ -32,12 +32,14 @@ public:
     // The caption at `sizePixels` laid out for a label `widthPx` wide. Empty when no
     // installed font can draw it (the start-up check reports that before anything shows).
     const TextBlock& layout(const rt::Font& font, int sizePixels, const std::string& caption,
-                            int widthPx);
+                            int widthPx, rt::Alignment alignment);
 
 private:
-    TextBlock render(const rt::Font& font, int sizePixels, const std::string& caption, int widthPx);
+    TextBlock render(const rt::Font& font, int sizePixels, const std::string& caption, int widthPx,
+                     rt::Alignment alignment);
 
-    using Key = std::tuple<std::string, int, bool, bool, rt::Charset, std::string, int>;
+    using Key =
+        std::tuple<std::string, int, bool, bool, rt::Charset, std::string, int, rt::Alignment>;
     SDL_Renderer* renderer_;
     FontChooser& chooser_;
     FontCache& fonts_;

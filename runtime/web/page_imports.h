@@ -27,17 +27,28 @@ void page_picture(const char* name, std::size_t nameLength, int x, int y, int fi
 // window again when it has come.
 KELVORU_PAGE_IMPORT(picture_size)
 int page_picture_size(const char* name, std::size_t nameLength);
-// UTF-8 text broken into lines to fit `w`, drawn from the top of the rectangle in the
-// face the page serves for the named font (the first of its substitutes that has
-// every character), at `sizePixels` per em.
-KELVORU_PAGE_IMPORT(text)
-void page_text(const char* text, std::size_t textLength, const char* fontName,
-               std::size_t fontNameLength, int sizePixels, int bold, int underline, int x, int y,
-               int w, int h, int centred, int r, int g, int b);
-// Whether a face the page serves for the named font has every character of the text.
-KELVORU_PAGE_IMPORT(text_covered)
-int page_text_covered(const char* text, std::size_t textLength, const char* fontName,
-                      std::size_t fontNameLength, int bold);
+// Text in the faces the page serves: the host chooses a family (rt::chooseFamily) by
+// asking which cover a text, selects it at a size, measures and draws lines in it.
+//
+// Whether the page serves `family` at the weight (bold only from a bold face) with
+// every character of the UTF-8 text but control characters.
+KELVORU_PAGE_IMPORT(face_covers)
+int page_face_covers(const char* family, std::size_t familyLength, int bold, const char* text,
+                     std::size_t textLength);
+// The served face of `family` at the weight, `sizePixels` per em, selected for the
+// widths and lines that follow; its line height, or 0 while its file is still being
+// fetched (the page has the window drawn again once it has it).
+KELVORU_PAGE_IMPORT(text_face)
+int page_text_face(const char* family, std::size_t familyLength, int bold, int sizePixels);
+// The width in pixels of UTF-8 text in the selected face.
+KELVORU_PAGE_IMPORT(text_width) int page_text_width(const char* text, std::size_t length);
+// One line in the selected face, its top-left corner at (x, y), underlined across
+// `width` when asked.
+KELVORU_PAGE_IMPORT(text_line)
+void page_text_line(const char* text, std::size_t length, int x, int y, int width, int underline,
+                    int r, int g, int b);
+// A text no served face draws, left undrawn (the start's check reports it first).
+KELVORU_PAGE_IMPORT(text_missing) void page_text_missing(const char* text, std::size_t length);
 
 // The window: made at the size given, placed with its top-left corner at (x, y) of the
 // page, shown, hidden in the task bar, given its icon.

@@ -3,7 +3,13 @@
 #include "runtime/web/web_host.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "runtime/font_substitutes.h"
+#include "runtime/text_layout.h"
 #include "runtime/web/page_imports.h"
 
 namespace rt::web {
@@ -21,25 +27,45 @@ int packedSize(const Picture& p) { return page_picture_size(p.name().data(), p.n
 void execute(const FillCommand& c) { fill(c.rect, c.color); }
 
 void execute(const PictureCommand& c) {
+    const std::string& name = c.picture.name();
+    const bool smooth = c.filter == PictureFilter::Smooth;
     const int packed = packedSize(c.picture);
     if (packed == PictureComing) {
         // Nothing to draw yet: told so, the page draws the window again once it has come.
-        page_picture(c.picture.name().data(), c.picture.name().size(), c.rect.x, c.rect.y, 0, 0,
-                     0, 0, c.filter == PictureFilter::Smooth);
+        page_picture(name.data(), name.size(), c.rect.x, c.rect.y, 0, 0, 0, 0, smooth);
         return;
     }
     const PictureSizes sizes = pictureSizes(c, {packed >> 16, packed & 0xFFFF});
     if (sizes.drawn.w <= 0 || sizes.drawn.h <= 0) return;
-    page_picture(c.picture.name().data(), c.picture.name().size(), c.rect.x, c.rect.y, sizes.fitted.w, sizes.fitted.h,
-                 sizes.drawn.w, sizes.drawn.h, c.filter == PictureFilter::Smooth);
+    page_picture(name.data(), name.size(), c.rect.x, c.rect.y, sizes.fitted.w, sizes.fitted.h,
+                 sizes.drawn.w, sizes.drawn.h, smooth);
+}
+
+std::optional<std::string> servedFamily(const Font& font, std::string_view text) {
+    return chooseFamily(font, text, [](const std::string& family, bool bold, std::string_view t) {
+        return page_face_covers(family.data(), family.size(), bold, t.data(), t.size()) != 0;
+    });
 }
 
 void execute(const TextCommand& c) {
+    const std::optional<std::string> family = servedFamily(c.font, c.text);
+    if (!family) {
+        page_text_missing(c.text.data(), c.text.size());
+        return;
+    }
+    const int lineHeight = page_text_face(family->data(), family->size(), c.font.bold, c.sizePixels);
+    if (lineHeight <= 0) return;
+    const auto measure = [](std::string_view text) {
+        return page_text_width(text.data(), text.size());
+    };
+    const std::vector<PlacedLine> lines =
+        layOutText(c.text, c.rect.w, c.alignment, lineHeight, measure);
     for (const TextPass& pass : textPasses(c)) {
-        page_text(c.text.data(), c.text.size(), c.font.name.data(), c.font.name.size(),
-                  c.sizePixels, c.font.bold, c.font.underline, c.rect.x + pass.offset,
-                  c.rect.y + pass.offset, c.rect.w, c.rect.h, c.alignment == Alignment::Center,
-                  pass.color.r, pass.color.g, pass.color.b);
+        for (const PlacedLine& line : lines) {
+            page_text_line(line.text.data(), line.text.size(), c.rect.x + line.x + pass.offset,
+                           c.rect.y + line.y + pass.offset, line.width, c.font.underline,
+                           pass.color.r, pass.color.g, pass.color.b);
+        }
     }
 }
 
@@ -78,10 +104,7 @@ std::optional<Failure> WebHost::checkPicture(const Picture& p) {
 }
 
 std::optional<Failure> WebHost::checkText(const Font& font, int, const std::string& text) {
-    if (page_text_covered(text.data(), text.size(), font.name.data(), font.name.size(),
-                          font.bold)) {
-        return std::nullopt;
-    }
+    if (servedFamily(font, text)) return std::nullopt;
     return Failure{"no font of the page has every character of \"" + text + "\" in " + font.name +
                        (font.bold ? " bold" : ""),
                    "the site's fonts/ lack it: build the site again with bash scripts/build_site.sh"};

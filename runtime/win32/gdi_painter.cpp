@@ -2,7 +2,10 @@
 #include "runtime/win32/gdi_painter.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "runtime/text_layout.h"
 #include "runtime/win32/font_cache.h"
 #include "runtime/win32/picture_cache.h"
 #include "runtime/win32/wide_text.h"
@@ -72,19 +75,31 @@ void GdiPainter::execute(HDC dc, const rt::PictureCommand& c) {
 }
 
 void GdiPainter::execute(HDC dc, const rt::TextCommand& c) {
-    const std::wstring text = widen(c.text);
-    const UINT format = DT_WORDBREAK | DT_NOPREFIX | DT_TOP |
-                        (c.alignment == Alignment::Center ? DT_CENTER : DT_LEFT);
     HFONT font = fonts_.get(c.font, c.sizePixels);
     HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
-    SetBkMode(dc, TRANSPARENT);
-    auto draw = [&](int offset, COLORREF color) {
-        RECT rect = rectOf(c.rect);
-        OffsetRect(&rect, offset, offset);
-        SetTextColor(dc, color);
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const auto measure = [dc](std::string_view text) {
+        const std::wstring wide = widen(text);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
     };
-    for (const rt::TextPass& pass : rt::textPasses(c)) draw(pass.offset, colorRef(pass.color));
+    const std::vector<rt::PlacedLine> lines =
+        rt::layOutText(c.text, c.rect.w, c.alignment, metrics.tmHeight, measure);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    for (const rt::TextPass& pass : rt::textPasses(c)) {
+        RECT rect = rectOf(c.rect);
+        OffsetRect(&rect, pass.offset, pass.offset);
+        SetTextColor(dc, colorRef(pass.color));
+        for (const rt::PlacedLine& line : lines) {
+            const std::wstring text = widen(line.text);
+            // Cut at the label, as each pass of the text is.
+            ExtTextOutW(dc, rect.left + line.x, rect.top + line.y, ETO_CLIPPED, &rect,
+                        text.c_str(), static_cast<UINT>(text.size()), nullptr);
+        }
+    }
     if (previous) SelectObject(dc, previous);
 }
 

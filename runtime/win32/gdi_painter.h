@@ -1,6 +1,6 @@
 // Executes a draw list with GDI into a device context (the window's memory bitmap, or
-// a test's): fills, pictures, text with DrawTextW, borders and edges as the system
-// draws them.
+// a test's): fills, pictures, text in the lines the core lays out (measured and drawn
+// with GDI), borders and edges as the system draws them.
 #pragma once
 
 #include <windows.h>

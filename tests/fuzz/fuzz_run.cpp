@@ -36,29 +36,34 @@ void reportFault(std::ostream& out, float timeOfDay, const std::vector<Event>& e
     }
 }
 
-}  // namespace
-
-Figures run(std::uint64_t seed, long long events, std::ostream& report, Sabotage sabotage) {
+// Sessions of random events until `events` have been applied, each started anew now and
+// then (also without the close button) and seeded with a random time of day. A session
+// goes on until a fault, which `faulted` reports, or for its length; once its window has
+// ended, for `eventsAfterEnd` more events at most. `faulted` is given the time of day,
+// the session's events so far, the fault and how many faults came before it.
+template <class S, class Faulted, class... SessionArgs>
+Figures runSessions(std::uint64_t seed, long long events, long long eventsAfterEnd,
+                    Faulted faulted, const SessionArgs&... sessionArgs) {
     EventSource source(seed);
     Figures total;
     std::vector<Event> batch, log;
     while (total.events < events) {
         const float timeOfDay = static_cast<float>(source.uniform(0, 86400));
-        // Now and then the program starts anew, also without the close button.
         const long long length = 2000 + source.pick(40000);
-        Session s(timeOfDay, sabotage);
+        S s(timeOfDay, sessionArgs...);
         log.clear();
-        bool faulted = false;
-        while (!faulted && !s.ended() && s.figures().events < length &&
-               total.events + s.figures().events < events) {
+        bool broke = false;
+        long long afterEnd = 0;
+        while (!broke && (!s.ended() || afterEnd < eventsAfterEnd) &&
+               s.figures().events < length && total.events + s.figures().events < events) {
             batch.clear();
             source.next(s.window(), s.hostButtonsHeld(), batch);
             for (const Event& e : batch) {
                 log.push_back(e);
+                afterEnd += s.ended();
                 if (auto broken = s.apply(e)) {
-                    reportFault(report, timeOfDay, log, *broken, total.faults + 1 <= FaultsShrunk,
-                                sabotage);
-                    faulted = true;
+                    faulted(timeOfDay, log, *broken, total.faults);
+                    broke = true;
                     break;
                 }
             }
@@ -68,42 +73,31 @@ Figures run(std::uint64_t seed, long long events, std::ostream& report, Sabotage
     return total;
 }
 
+}  // namespace
+
+Figures run(std::uint64_t seed, long long events, std::ostream& report, Sabotage sabotage) {
+    return runSessions<Session>(
+        seed, events, 0,
+        [&](float timeOfDay, const std::vector<Event>& log, const Fault& fault, long long before) {
+            reportFault(report, timeOfDay, log, fault, before + 1 <= FaultsShrunk, sabotage);
+        },
+        sabotage);
+}
+
+// A few events go on after the close, as a host's queue may still hold them.
 Figures runThroughMidend(std::uint64_t seed, long long events, std::ostream& report) {
     constexpr std::size_t EventsShown = 12;
-    EventSource source(seed);
-    Figures total;
-    std::vector<Event> batch, log;
-    while (total.events < events) {
-        const float timeOfDay = static_cast<float>(source.uniform(0, 86400));
-        const long long length = 2000 + source.pick(40000);
-        HostSession s(timeOfDay);
-        log.clear();
-        bool faulted = false;
-        // A few events go on after the close, as a host's queue may still hold them.
-        long long afterClose = 0;
-        while (!faulted && afterClose < 3 && s.figures().events < length &&
-               total.events + s.figures().events < events) {
-            batch.clear();
-            source.next(s.window(), s.hostButtonsHeld(), batch);
-            for (const Event& e : batch) {
-                log.push_back(e);
-                afterClose += s.ended();
-                if (auto broken = s.apply(e)) {
-                    report << "FAULT [" << broken->invariant << "] " << broken->detail
-                           << "\nthe last events of " << log.size()
-                           << " in a session seeded with the time of day " << timeOfDay << ":\n";
-                    for (std::size_t i = log.size() > EventsShown ? log.size() - EventsShown : 0;
-                         i < log.size(); ++i) {
-                        report << "  " << i + 1 << ". " << describe(log[i]) << "\n";
-                    }
-                    faulted = true;
-                    break;
-                }
+    return runSessions<HostSession>(
+        seed, events, 3,
+        [&](float timeOfDay, const std::vector<Event>& log, const Fault& fault, long long) {
+            report << "FAULT [" << fault.invariant << "] " << fault.detail << "\nthe last events of "
+                   << log.size() << " in a session seeded with the time of day " << timeOfDay
+                   << ":\n";
+            for (std::size_t i = log.size() > EventsShown ? log.size() - EventsShown : 0;
+                 i < log.size(); ++i) {
+                report << "  " << i + 1 << ". " << describe(log[i]) << "\n";
             }
-        }
-        total.add(s.figures());
-    }
-    return total;
+        });
 }
 
 void printFigures(std::ostream& out, const Figures& f) {

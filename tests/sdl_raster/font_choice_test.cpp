@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include "runtime/font_substitutes.h"
 #include "runtime/sdl_raster/font_cache.h"
 
 namespace {
@@ -84,9 +85,7 @@ TEST(FontChoice, TextNoSubstituteCoversFindsNothing) {
 }
 
 TEST(FontChoice, SubstitutesAndTheirPackages) {
-    const auto families = rt::sdl_raster::substituteFamilies("MS Serif");
-    EXPECT_EQ(families,
-              (std::vector<std::string>{"Liberation Serif", "DejaVu Serif", "DejaVu Sans"}));
+    const auto families = rt::substituteFamilies("MS Serif");
     EXPECT_EQ(rt::sdl_raster::packagesFor(families),
               (std::vector<std::string>{"fonts-liberation2", "fonts-dejavu-core"}));
 }

@@ -15,8 +15,11 @@ mkdir -p "$work/bin"
 cat >"$work/bin/ctest" <<'STANDIN'
 #!/bin/sh
 dir=$2
-echo $$ >"$dir/pid"
-sleep "$(cat "$dir/pause")"
+rm -f "$dir/stopped"
+trap 'echo stopped >"$dir/stopped"; exit 143' TERM
+echo started >"$dir/started"
+sleep "$(cat "$dir/pause")" &
+wait $!
 echo "ran $dir"
 exit "$(cat "$dir/status")"
 STANDIN
@@ -64,9 +67,15 @@ done <<'CASES'
 0 0   8 0   1
 CASES
 
+# Started where SIGTERM is ignored, as some callers leave it: the suites are stopped all
+# the same.
 suite b 0 30
-status=$(command_status "sleep 0.5; false")
+rm -f "$work/b/started"
+status=$( (trap '' TERM; command_status "until [ -e '$work/b/started' ]; do sleep 0.05; done; false") )
 [ "$status" -eq 1 ] || fail "the command failed early, yet ended with $status, not 1"
-sleep 0.2
-! kill -0 "$(cat "$work/b/pid")" 2>/dev/null || fail "a suite still ran after the command ended early"
+for _ in $(seq 100); do
+  [ -e "$work/b/stopped" ] && break
+  sleep 0.1
+done
+[ -e "$work/b/stopped" ] || fail "a suite was not stopped when the command ended early"
 echo "ok: passed suites end the command with 0, a failed one with 1; an early end stops the others"

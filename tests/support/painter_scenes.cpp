@@ -174,9 +174,23 @@ PainterScene text(const char* name, double scale) {
     const auto at = [&](int x, int y, int w, int h) {
         return rt::PixelGeometry::atScale(scale).rect(x * 15.0f, y * 15.0f, w * 15.0f, h * 15.0f);
     };
+    // Each bound a little above what the host drew (in brackets: GDI under Wine, then
+    // Chromium and Firefox). Every painter breaks and places the lines as the core lays
+    // them out, from its own widths, so what is left is how each draws the glyphs: the
+    // wrapped caption has a bound of its own, which a line broken elsewhere exceeds.
+    const bool atOne = scale == 1;
     s.leeways = {
-        {at(2, 2, 116, 76), Painters::Gdi, 0, 1.0, "GDI draws the system's own faces"},
-        {at(2, 2, 116, 76), Painters::Web, 64, 0.10,
+        // (420 of 1360 pixels at 1, 1362 of 5440 at 2)
+        {at(2, 42, 40, 34), Painters::Gdi, 0, atOne ? 0.33 : 0.27,
+         "GDI draws the wrapped caption's lines in the system's faces"},
+        // (224 and 218 of 1360 at 1, 213 and 184 of 5440 at 2)
+        {at(2, 42, 40, 34), Painters::Web, 64, atOne ? 0.18 : 0.045,
+         "the browser places and antialiases the wrapped caption's glyphs otherwise"},
+        // (1198 of 7456 at 1, 3950 of 29824 at 2)
+        {at(2, 2, 116, 76), Painters::Gdi, 0, atOne ? 0.17 : 0.145,
+         "GDI draws the system's own faces"},
+        // (504 and 435 of 7456 at 1, 577 and 518 of 29824 at 2)
+        {at(2, 2, 116, 76), Painters::Web, 64, atOne ? 0.075 : 0.022,
          "the browser's font engine antialiases the same faces otherwise"},
     };
     return s;
@@ -227,7 +241,8 @@ PainterScene smallDamage() {
     s.pixels = {{10, 8, Red}, {29, 10, Red}, {9, 8, BoxBack}, {30, 16, BoxBack}, {49, 29, Red},
                 {51, 31, Red}, {52, 31, BoxBack}, {48, 29, BoxBack}};
     s.leeways = {
-        {{6, 6, 48, 28}, Painters::Gdi, 0, 1.0, "GDI draws the system's own faces"},
+        // (417 of 1344 pixels by GDI under Wine, 193 and 190 by Chromium and Firefox)
+        {{6, 6, 48, 28}, Painters::Gdi, 0, 0.33, "GDI draws the system's own faces"},
         {{6, 6, 48, 28}, Painters::Web, 64, 0.15,
          "the browser's font engine antialiases the same faces otherwise"},
     };
@@ -277,7 +292,8 @@ rt::PixelSize painterSceneSheet() {
 }
 
 std::vector<std::string> sceneFaults(const PainterScene& scene, std::optional<Painters> painter,
-                                     const PixelAt& drawn, const PixelAt& reference) {
+                                     const PixelAt& drawn, const PixelAt& reference,
+                                     std::vector<std::string>* figures) {
     std::vector<std::string> faults;
     const auto say = [&](const std::string& what, int x, int y, Color c) {
         std::ostringstream o;
@@ -328,11 +344,11 @@ std::vector<std::string> sceneFaults(const PainterScene& scene, std::optional<Pa
     }
     if (exactBad > 5) faults.push_back(std::to_string(exactBad) + " pixels unlike the reference");
     for (std::size_t i = 0; i < leeways.size(); ++i) {
-        if (total[i] && beyond[i] > leeways[i]->share * total[i]) {
-            faults.push_back(std::to_string(beyond[i]) + " of " + std::to_string(total[i]) +
-                             " pixels beyond " + std::to_string(leeways[i]->channelSlack) +
-                             " where " + leeways[i]->why);
-        }
+        const std::string figure = std::to_string(beyond[i]) + " of " + std::to_string(total[i]) +
+                                   " pixels beyond " + std::to_string(leeways[i]->channelSlack) +
+                                   " where " + leeways[i]->why;
+        if (figures) figures->push_back(figure);
+        if (total[i] && beyond[i] > leeways[i]->share * total[i]) faults.push_back(figure);
     }
     return faults;
 }

@@ -76,10 +76,12 @@ rt::PixelSize painterSceneSheet();
 
 // What is wrong with a painter's drawing of `scene`: the probes that fail, and pixels
 // that differ from `reference` beyond the leeways for `painter` (none for the
-// reference's own painter, which must match exactly). Empty when all is well.
+// reference's own painter, which must match exactly). Empty when all is well. With
+// `figures`, each leeway's count of pixels beyond it is added there, to be printed.
 using PixelAt = std::function<rt::Color(int x, int y)>;
 std::vector<std::string> sceneFaults(const PainterScene& scene, std::optional<Painters> painter,
-                                     const PixelAt& drawn, const PixelAt& reference);
+                                     const PixelAt& drawn, const PixelAt& reference,
+                                     std::vector<std::string>* figures = nullptr);
 
 // The table as JSON (names, sizes, places on the sheet, probes, leeways).
 std::string painterScenesJson();

@@ -22,6 +22,23 @@ const FIREFOX_PREFS = {
   'network.dns.localDomains': 'olm-software.ru',
 };
 
+// A browser that dies as it starts (seen once, Firefox on a loaded machine: its process
+// ended by a signal before it answered) is started again, up to three times in all; a
+// page that fails once the browser is up is the scenario's to report.
+const LAUNCH_TRIES = 3;
+async function launchBrowser(options) {
+  for (let tried = 1; ; ++tried) {
+    try {
+      return await puppeteer.launch(options);
+    } catch (error) {
+      if (tried === LAUNCH_TRIES || !/^Failed to launch the browser process/.test(error.message)) {
+        throw error;
+      }
+      console.error(`-- the browser did not start (${error.message.split('\n')[0]}); again`);
+    }
+  }
+}
+
 // launch(name, {scale, width, height, mobile, touch}): {browser, page, name}, the page
 // blank at the viewport. `mobile` and `touch` are Chromium's emulation of a phone.
 export async function launch(name, { scale = 1, width = 800, height = 600, mobile = false,
@@ -40,7 +57,7 @@ export async function launch(name, { scale = 1, width = 800, height = 600, mobil
   } else {
     options.extraPrefsFirefox = FIREFOX_PREFS;
   }
-  const browser = await puppeteer.launch(options);
+  const browser = await launchBrowser(options);
   try {
     const page = await browser.newPage();
     return { browser, page, name };

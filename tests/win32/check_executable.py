@@ -23,8 +23,8 @@ IMPORTED_DLLS = {
     "kernel32.dll": "the process, memory, files",
     "msvcrt.dll": "the C runtime",
     "advapi32.dll": "the stack protector's random guard (RtlGenRandom: SystemFunction036)",
-    "user32.dll": "the window, its messages, DrawEdge, DrawTextW, MessageBoxW",
-    "gdi32.dll": "drawing into the window's bitmap, GdiAlphaBlend",
+    "user32.dll": "the window, its messages, DrawEdge, MessageBoxW",
+    "gdi32.dll": "drawing into the window's bitmap, text (ExtTextOutW), GdiAlphaBlend",
 }
 # Loaded by name at their first use, never at the start: imported, each would be loaded
 # (and what it imports) by every start.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <vector>
 
@@ -42,10 +43,12 @@ TEST_P(GdiPainterScenes, DrawnAsTheReference) {
     ASSERT_TRUE(reference) << path << ": " << error;
     ASSERT_EQ(reference->width(), scene.size.w);
     ASSERT_EQ(reference->height(), scene.size.h);
+    std::vector<std::string> figures;
     const auto faults = testsupport::sceneFaults(
         scene, testsupport::Painters::Gdi,
         [&](int x, int y) { return colorOf(canvas.pixel(x, y)); },
-        [&](int x, int y) { return colorOf(reference->pixel(x, y)); });
+        [&](int x, int y) { return colorOf(reference->pixel(x, y)); }, &figures);
+    for (const std::string& f : figures) std::cout << scene.name << ": " << f << '\n';
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 

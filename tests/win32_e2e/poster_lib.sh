@@ -15,10 +15,17 @@ launch_poster() {
 }
 
 # poster_ready: true once the tool has found the window; waits at most 50 ms to hear it.
+# A read that times out partway through the line (the shell reads a pipe a byte at a
+# time, and on a busy machine the time can run out between two bytes) keeps what it
+# read, which the next call goes on from.
+POSTER_SAID=""
 poster_ready() {
     [ -z "$POSTER_READY" ] || return 0
-    local said=""
-    read -r -t 0.05 said <&"${POSTER[0]}" && [ "$said" = ready ] || return 1
+    local part="" status=0
+    read -r -t 0.05 part <&"${POSTER[0]}" || status=$?
+    POSTER_SAID+=$part
+    [ "$status" -eq 0 ] || return 1
+    [ "$POSTER_SAID" = ready ] || { POSTER_SAID=""; return 1; }
     POSTER_READY=1
 }
 

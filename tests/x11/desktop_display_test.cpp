@@ -1,7 +1,6 @@
 // The desktop's scale and primary monitor read from a private Xvfb, set up with the
 // desktop's own tools: xrdb, an XSETTINGS manager (xsettingsd) and xrandr.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +23,7 @@
 #include <X11/Xatom.h>
 
 #include "private_x_server.h"
+#include "x_event_feed.h"
 
 namespace {
 
@@ -40,25 +40,11 @@ public:
     // Feeds events until `done` is true of one (and whether the watcher said it
     // changed the scale), for at most `wait`. Every change seen is counted.
     bool until(const Done& done, std::chrono::milliseconds wait = std::chrono::seconds(10)) {
-        const auto deadline = Clock::now() + wait;
-        for (;;) {
-            while (XPending(d_)) {
-                SDL_SysWMmsg msg{};
-                msg.subsystem = SDL_SYSWM_X11;
-                XNextEvent(d_, &msg.msg.x11.event);
-                SDL_Event e{};
-                e.type = SDL_SYSWMEVENT;
-                e.syswm.msg = &msg;
-                const bool changed = watcher_.handle(e);
-                changes += changed;
-                if (done(msg.msg.x11.event, changed)) return true;
-            }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) return false;
-            pollfd p{ConnectionNumber(d_), POLLIN, 0};
-            poll(&p, 1, static_cast<int>(left.count()));
-        }
+        return testx::feedXEvents(d_, [&](const SDL_Event& e, const XEvent& x) {
+            const bool changed = watcher_.handle(e);
+            changes += changed;
+            return done(x, changed);
+        }, wait);
     }
     // The watcher reporting a change to `scale`.
     Done changeTo(double scale) {

@@ -5,7 +5,6 @@
 #include "runtime/x11/monitor_watcher.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,10 +19,10 @@
 #include <X11/Xatom.h>
 
 #include "private_x_server.h"
+#include "x_event_feed.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using rt::PixelRect;
 
 constexpr const char* Left = "1024/271x768/203+0+0";
@@ -57,23 +56,9 @@ protected:
     // Hands the watcher what arrives, as SDL hands it out, until it says the monitors
     // changed; false when it has not within 5 s.
     bool changed() {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            while (XPending(d_)) {
-                SDL_SysWMmsg msg{};
-                msg.subsystem = SDL_SYSWM_X11;
-                XNextEvent(d_, &msg.msg.x11.event);
-                SDL_Event e{};
-                e.type = SDL_SYSWMEVENT;
-                e.syswm.msg = &msg;
-                if (watcher_->handle(e)) return true;
-            }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) return false;
-            pollfd p{ConnectionNumber(d_), POLLIN, 0};
-            poll(&p, 1, static_cast<int>(left.count()));
-        }
+        return testx::feedXEvents(d_, [&](const SDL_Event& e, const XEvent&) {
+            return watcher_->handle(e);
+        }, std::chrono::seconds(5));
     }
     // The monitors' areas, left to right.
     std::vector<PixelRect> areas() const {

@@ -1,6 +1,7 @@
 // @ts-check
-// The served font faces: which one draws a text, its metrics as the Linux build's font
-// engine gives them, and its file, fetched when it is first needed.
+// The served font faces: which have a text's characters, their metrics as the Linux
+// build's font engine gives them, and their files, fetched when first needed. Which
+// family draws a text, and how it breaks into lines, the game's module decides.
 import { decoder } from './dom.js';
 import { failures } from './failures.js';
 import { counted, fetchBytes, fetchOk } from './loading.js';
@@ -14,50 +15,27 @@ import { counted, fetchBytes, fetchOk } from './loading.js';
  *   underlineThickness: number }} Metrics
  */
 
-// The faces the page serves for each font the game names, in order of preference: the
-// first one with every character of a text draws all of it.
-/** @type {[string[], string[]][]} */
-const Substitutes = [
-  [['comic sans ms'], ['Comic Neue', 'Liberation Sans', 'DejaVu Sans']],
-  [['times new roman', 'ms serif'], ['Liberation Serif', 'DejaVu Serif']],
-  [['ms sans serif', 'tahoma'], ['Liberation Sans', 'DejaVu Sans']],
-];
-const PlainSans = 'DejaVu Sans';
-
 /** @type {Face[]} the served faces, from fonts/fonts.json */
 let faces = [];
 
-/** @param {string} name */
-function facesFor(name) {
-  const lower = name.toLowerCase();
-  let families = [name];
-  for (const [names, list] of Substitutes) {
-    if (names.includes(lower)) families = list.slice();
-  }
-  if (!families.includes(PlainSans)) families.push(PlainSans);
-  return families;
+/**
+ * The served face of a family at a weight (bold only from a bold face), if any.
+ * @param {string} family @param {boolean} bold
+ */
+export function servedFace(family, bold) {
+  return faces.find((f) => f.family === family && f.bold === bold) ?? null;
 }
 
 /**
- * The served face of the first family that has every character, at the weight asked
- * for: bold only from a bold face.
- * @param {string} name @param {boolean} bold @param {string} text
+ * Whether the face has every character of the text but control characters.
+ * @param {Face} face @param {string} text
  */
-export function chooseFace(name, bold, text) {
-  for (const family of facesFor(name)) {
-    const face = faces.find((f) => f.family === family && f.bold === bold);
-    if (!face) continue;
-    let covers = true;
-    for (const ch of text) {
-      const code = /** @type {number} */ (ch.codePointAt(0));
-      if (code >= 0x20 && !face.chars.has(code)) {
-        covers = false;
-        break;
-      }
-    }
-    if (covers) return face;
+export function covers(face, text) {
+  for (const ch of text) {
+    const code = /** @type {number} */ (ch.codePointAt(0));
+    if (code >= 0x20 && !face.chars.has(code)) return false;
   }
-  return null;
+  return true;
 }
 
 // The served face, then the face it was made from and its kind, should the browser have
@@ -90,32 +68,6 @@ export function metrics(face, size) {
   };
   face.sizes.set(size, m);
   return m;
-}
-
-/**
- * Lines no wider than `width` where spaces allow: a line breaks at the last space that
- * keeps it inside, the space dropped; a longer word stands alone; line feeds always
- * break.
- * @param {string} text @param {number} width @param {(line: string) => number} measure
- */
-export function breakLines(text, width, measure) {
-  const lines = [];
-  for (let paragraph of text.split('\n')) {
-    if (paragraph.endsWith('\r')) paragraph = paragraph.slice(0, -1);
-    let line = '';
-    let lineHasWord = false;
-    for (const word of paragraph.split(' ')) {
-      let candidate = lineHasWord ? line + ' ' + word : word;
-      if (lineHasWord && measure(candidate) > width) {
-        lines.push(line);
-        candidate = word;
-      }
-      line = candidate;
-      lineHasWord = true;
-    }
-    lines.push(line);
-  }
-  return lines;
 }
 
 /**

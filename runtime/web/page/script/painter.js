@@ -1,10 +1,13 @@
 // @ts-check
 // The game's drawing commands carried out on the window's canvas with the Canvas 2D API.
+// Text comes as lines the module laid out, in the family it chose, from widths measured
+// here.
 import { page } from './dom.js';
-import { breakLines, chooseFace, fontOf, metrics } from './fonts.js';
+import { covers, fontOf, metrics, servedFace } from './fonts.js';
 import { pictureComing, scaledCopy } from './pictures.js';
 
 /** @typedef {import('./program.js').Run} Run */
+/** @typedef {import('./fonts.js').Metrics} Metrics */
 
 /** @param {Run} run */
 export function painterImports(run) {
@@ -18,6 +21,9 @@ export function painterImports(run) {
     if (!c) colors.set(key, (c = `rgb(${r},${g},${b})`));
     return c;
   };
+  // The face text_face selected, at its size.
+  /** @type {Metrics | null} */
+  let selected = null;
 
   return {
     /** @param {number} x @param {number} y @param {number} w @param {number} h */
@@ -71,55 +77,55 @@ export function painterImports(run) {
       return -1;
     },
     /**
-     * @param {number} textPtr @param {number} textLen @param {number} namePtr
-     * @param {number} nameLen @param {number} size @param {number} bold
-     * @param {number} underline @param {number} x @param {number} y @param {number} w
-     * @param {number} h @param {number} centred
-     * @param {number} r @param {number} g @param {number} b
+     * @param {number} familyPtr @param {number} familyLen @param {number} bold
+     * @param {number} textPtr @param {number} textLen
      */
-    text(textPtr, textLen, namePtr, nameLen, size, bold, underline, x, y, w, h, centred,
-         r, g, b) {
-      const text = run.cString(textPtr, textLen);
-      const face = chooseFace(run.cString(namePtr, nameLen), bold !== 0, text);
-      if (!face) {
-        page.missingFaces.push(text);
-        return;
-      }
+    face_covers(familyPtr, familyLen, bold, textPtr, textLen) {
+      const face = servedFace(run.cString(familyPtr, familyLen), bold !== 0);
+      return face && covers(face, run.cString(textPtr, textLen)) ? 1 : 0;
+    },
+    /**
+     * @param {number} familyPtr @param {number} familyLen @param {number} bold
+     * @param {number} size
+     */
+    text_face(familyPtr, familyLen, bold, size) {
+      const face = servedFace(run.cString(familyPtr, familyLen), bold !== 0);
+      selected = null;
+      if (!face) return 0;
       if (!face.ready) {
         run.needFace(face);
-        return;
+        return 0;
       }
       if (!run.shownOnce && !page.facesBeforeShow.includes(face.file)) {
         page.facesBeforeShow.push(face.file);
       }
-      const m = metrics(face, size);
       ctx.font = `${bold ? 'bold' : 'normal'} ${size}px ${fontOf(face)}`;
-      ctx.fillStyle = color(r, g, b);
       ctx.textBaseline = 'alphabetic';
       ctx.textAlign = 'left';
-      /** @param {string} s */
-      const width = (s) => Math.round(ctx.measureText(s).width);
-      let top = y;
-      for (const line of breakLines(text, w, width)) {
-        if (line) {
-          const lineWidth = width(line);
-          const left = centred ? x + Math.floor((w - lineWidth) / 2) : x;
-          ctx.fillText(line, left, top + m.ascent);
-          if (underline) {
-            ctx.fillRect(left, top + m.ascent - m.underlineOffset, lineWidth,
-                         m.underlineThickness);
-          }
-        }
-        top += m.height;
-      }
+      selected = metrics(face, size);
+      return selected.height;
+    },
+    /** @param {number} textPtr @param {number} textLen */
+    text_width(textPtr, textLen) {
+      return Math.round(ctx.measureText(run.cString(textPtr, textLen)).width);
     },
     /**
-     * @param {number} textPtr @param {number} textLen @param {number} namePtr
-     * @param {number} nameLen @param {number} bold
+     * @param {number} textPtr @param {number} textLen @param {number} x @param {number} y
+     * @param {number} width @param {number} underline
+     * @param {number} r @param {number} g @param {number} b
      */
-    text_covered(textPtr, textLen, namePtr, nameLen, bold) {
-      return chooseFace(run.cString(namePtr, nameLen), bold !== 0,
-                        run.cString(textPtr, textLen)) ? 1 : 0;
+    text_line(textPtr, textLen, x, y, width, underline, r, g, b) {
+      if (!selected) return;
+      ctx.fillStyle = color(r, g, b);
+      ctx.fillText(run.cString(textPtr, textLen), x, y + selected.ascent);
+      if (underline) {
+        ctx.fillRect(x, y + selected.ascent - selected.underlineOffset, width,
+                     selected.underlineThickness);
+      }
+    },
+    /** @param {number} textPtr @param {number} textLen */
+    text_missing(textPtr, textLen) {
+      page.missingFaces.push(run.cString(textPtr, textLen));
     },
   };
 }

@@ -1,7 +1,9 @@
-// Breaking a caption into lines at word boundaries.
-#include "runtime/sdl_raster/text_layout.h"
+// Breaking a caption into lines at word boundaries and placing them.
+#include "runtime/text_layout.h"
 
-namespace rt::sdl_raster {
+#include <cmath>
+
+namespace rt {
 namespace {
 
 void breakParagraph(std::string_view text, int widthPx, const MeasureText& measure,
@@ -40,4 +42,21 @@ std::vector<std::string> breakLines(std::string_view caption, int widthPx,
     return lines;
 }
 
-}  // namespace rt::sdl_raster
+std::vector<PlacedLine> layOutText(std::string_view caption, int widthPx, Alignment alignment,
+                                   int lineHeight, const MeasureText& measure) {
+    std::vector<PlacedLine> placed;
+    int y = 0;
+    for (std::string& text : breakLines(caption, widthPx, measure)) {
+        if (!text.empty()) {
+            const int width = measure(text);
+            const int x = alignment == Alignment::Center
+                              ? static_cast<int>(std::floor((widthPx - width) / 2.0))
+                              : 0;
+            placed.push_back({std::move(text), x, y, width});
+        }
+        y += lineHeight;
+    }
+    return placed;
+}
+
+}  // namespace rt
