@@ -25,8 +25,10 @@ def demangled(names):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-web"
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 30
-    module = os.path.join(build, "site", "kelvoru.wasm")
-    print(f"{module}: {os.path.getsize(module)} bytes")
+    module = os.path.join(build, "app", "kelvoru.wasm")
+    served = os.path.join(build, "site", "kelvoru.wasm.gz")
+    print(f"{module}: {os.path.getsize(module)} bytes; as served, {served}: "
+          f"{os.path.getsize(served)} bytes")
     print(subprocess.run(["wasm-objdump", "-h", module], capture_output=True, text=True,
                          check=True).stdout.split("Sections:", 1)[1].strip("\n"))
     section, items, by_source = None, [], collections.Counter()

@@ -58,10 +58,13 @@ class SlowLink {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, ms)));
 
 // serveSite(folder, {statuses: {FILE: STATUS}, damaged: {FILE: BYTES}, dropped: [FILE],
-//                    pages: {NAME: HTML}, headers: {NAME: VALUE}, slow: {bytesPerSecond, latencyMs}}):
-// FILE is a path inside the site ('kelvoru.wasm', 'fonts/X.woff2'); a dropped file's
-// connection is closed with no answer; pages are served beside the site's files;
-// headers replace the site's own.
+//                    cut: {FILE: BYTES}, pages: {NAME: HTML}, headers: {NAME: VALUE},
+//                    slow: {bytesPerSecond, latencyMs}, gzipEncoded: false}):
+// FILE is a path inside the site ('kelvoru.wasm.gz', 'fonts/X.woff2'); a dropped file's
+// connection is closed with no answer, a cut one's after its first BYTES (its length
+// promised whole); pages are served beside the site's files; headers replace the site's
+// own. With `gzipEncoded` a .gz file is sent as some servers send one: as the file it
+// holds (its type by the name before .gz) with Content-Encoding: gzip.
 // The answer's `requests` is the log: {path, name, status, startedMs, finishedMs, at,
 // file, bytes}: the path asked for, the file's name in the site, ms on the page's clock
 // of this process and (`at`) since the epoch, the file served and its bytes.
@@ -69,8 +72,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, m
 // With `gzip`, files of the kinds a web server compresses (not fonts or pictures, which
 // are compressed already) go as gzip to a browser that accepts it; `bytes` is then what
 // was sent.
-export async function serveSite(folder, { statuses = {}, damaged = {}, dropped = [], pages = {},
-                                          headers: replaced = {}, slow = null, gzip = false } = {}) {
+export async function serveSite(folder, { statuses = {}, damaged = {}, dropped = [], cut = {},
+                                          pages = {}, headers: replaced = {}, slow = null,
+                                          gzip = false, gzipEncoded = false } = {}) {
   folder = path.resolve(folder);
   const requests = [];
   const link = slow && new SlowLink(slow);
@@ -114,7 +118,11 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, dropped =
     const type = served.types[path.extname(file).slice(1)] ?? TYPES[path.extname(file)] ??
                  'application/octet-stream';
     const headers = { 'Content-Type': type };
-    if (gzip && COMPRESSED.has(path.extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+    if (gzipEncoded && path.extname(file) === '.gz') {
+      const inner = path.extname(path.basename(file, '.gz'));
+      headers['Content-Type'] = served.types[inner.slice(1)] ?? TYPES[inner] ?? 'application/octet-stream';
+      headers['Content-Encoding'] = 'gzip';
+    } else if (gzip && COMPRESSED.has(path.extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
       body = zlib.gzipSync(body, { level: 9 });
       headers['Content-Encoding'] = 'gzip';
     }
@@ -129,6 +137,13 @@ export async function serveSite(folder, { statuses = {}, damaged = {}, dropped =
     entry.bytes = body.length;
     headers['Content-Length'] = body.length;
     headers.ETag = tag;
+    if (name in cut) {
+      entry.status = 200;
+      response.writeHead(200, { ...served.headers, ...replaced, ...headers });
+      response.write(body.subarray(0, cut[name]));
+      setTimeout(() => response.destroy(), 100);
+      return;
+    }
     answer(200, headers, body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

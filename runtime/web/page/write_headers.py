@@ -20,6 +20,9 @@ TYPES = {
     "json": "application/json",
     "webmanifest": "application/manifest+json",
     "wasm": "application/wasm",
+    # The module, compressed: sent as the file it is, with no Content-Encoding, for the
+    # page unpacks it itself.
+    "gz": "application/gzip",
     "woff2": "font/woff2",
     "png": "image/png",
     "jpg": "image/jpeg",

@@ -7,7 +7,8 @@ preload links, each with its size in bytes.
 
 FILEs are paths in SITE_DIR; a font is named by its family and weight as
 fonts/FAMILY:WEIGHT, and found in the site's fonts.json; a picture, pictures/NAME, is
-marked with the NAME the module draws it by.
+marked with the NAME the module draws it by; a file compressed with gzip (NAME.gz), with
+its size unpacked.
 """
 import html
 import json
@@ -49,6 +50,12 @@ def main():
         elif name.startswith("pictures/"):
             # The picture's file name, which the module draws it by.
             attributes = f' data-picture="{html.escape(name[len("pictures/"):])}"'
+        elif name.endswith(".gz"):
+            # The size unpacked (gzip's last four bytes), for a server that sends the file
+            # with Content-Encoding: gzip, whereupon the browser hands it over unpacked.
+            with open(os.path.join(site, name), "rb") as f:
+                f.seek(-4, os.SEEK_END)
+                attributes = f' data-unpacked-bytes="{int.from_bytes(f.read(4), "little")}"'
         size = os.path.getsize(os.path.join(site, name))
         kind = 'as="font" type="font/woff2"' if "data-family" in attributes else 'as="fetch"'
         links.append(f'<link rel="preload" href="{html.escape(name)}" {kind} crossorigin '

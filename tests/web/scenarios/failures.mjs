@@ -1,12 +1,14 @@
 // The page that cannot start the game says so to the player, in one message: what
 // happened and what they can do in plain words, and after "Подробности:" the file and
 // the owner's remedy. Opened from the disk, its module not found, refused by the
-// server, cut off or damaged, a picture missing or damaged, a browser with no
-// WebAssembly, a sandboxed frame. A font
+// server, cut off (before its first byte or midway) or damaged (no gzip, a gzip cut
+// short, a gzip of no module), a picture missing or damaged, a browser with no
+// WebAssembly or no DecompressionStream, a sandboxed frame. A font
 // that fails does not stop the game: it starts in the browser's nearest face.
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import zlib from 'node:zlib';
 import { fail, note, openGame } from '../game.mjs';
 
 // Bytes that are no file of any kind, as long as the file they stand for.
@@ -20,7 +22,8 @@ const site = () => process.env.KELVORU_SITE;
 // The first face of the list, one the first screen draws with.
 const firstFont = () =>
   `fonts/${JSON.parse(fs.readFileSync(path.join(site(), 'fonts', 'fonts.json'), 'utf8'))[0].file}`;
-const module = 'kelvoru.wasm';
+const module = 'kelvoru.wasm.gz';
+const moduleBytes = () => fs.readFileSync(path.join(site(), module));
 
 // Each failure: how the page is opened (openGame's options, or a page that frames the
 // site), and what the player is told and what the details hold besides the file.
@@ -45,8 +48,25 @@ const FAILURES = {
     says: ['связь', 'обновите страницу'],
     details: ['не пришёл'],
   }),
+  // The link breaks with half the file come: no damage, though what came is no whole gzip.
+  wasm_cut_midway: () => ({
+    options: { server: { cut: { [module]: moduleBytes().length >> 1 } } },
+    says: ['связь', 'обновите страницу'],
+    details: ['не пришёл'],
+  }),
   wasm_damaged: () => ({
     options: { server: { damaged: { [module]: garbage(path.join(site(), module)) } } },
+    says: ['испорченным', 'владельцу сайта'],
+    details: ['WebAssembly', 'gzip', 'scripts/build_site.sh'],
+  }),
+  // Half the file on the server, sent whole: damaged, though it comes as a cut link's would.
+  wasm_gzip_damaged: () => ({
+    options: { server: { damaged: { [module]: moduleBytes().subarray(0, moduleBytes().length >> 1) } } },
+    says: ['испорченным', 'владельцу сайта'],
+    details: ['распаковать', 'gzip', 'scripts/build_site.sh'],
+  }),
+  wasm_unpacked_damaged: () => ({
+    options: { server: { damaged: { [module]: zlib.gzipSync(garbage(path.join(site(), module))) } } },
     says: ['испорченным', 'владельцу сайта'],
     details: ['WebAssembly', 'scripts/build_site.sh'],
   }),
@@ -77,6 +97,11 @@ const FAILURES = {
     options: { beforeLoad: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) },
     says: ['WebAssembly', 'Firefox'],
     details: [],
+  }),
+  no_decompression: () => ({
+    options: { beforeLoad: (page) => page.evaluateOnNewDocument(() => { delete window.DecompressionStream; }) },
+    says: ['Firefox', 'Chromium'],
+    details: ['DecompressionStream'],
   }),
   // A frame sandboxed with scripts but no origin of its own.
   sandboxed: () => ({

@@ -14,7 +14,7 @@ function awaitedFiles(site) {
   const markup = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   if (!/id=["']?loading\b/.test(markup)) fail('the markup of index.html has no #loading');
   const scripts = [...markup.matchAll(/<script[^>]*\ssrc=["']?([^"' >]+)/g)].map((m) => m[1]);
-  return scripts.length ? scripts : ['kelvoru.wasm'];
+  return scripts.length ? scripts : ['kelvoru.wasm.gz'];
 }
 
 // Counts of a picture's dark, light and teal (#008080) pixels: text shows as dark on
@@ -71,11 +71,14 @@ export const loadingSign = async (options) => {
 };
 
 // On the slow link the loading line's count of arrived bytes never stands still for a
-// second, from its first count until the window shows, and ends at the whole.
+// second, from its first count until the window shows, and ends at the whole: served as
+// the site is, or by a server that sends the compressed module with Content-Encoding:
+// gzip (the browser then hands the page its bytes unpacked, more than the file's).
 const COUNT_STILL_AT_MOST_MS = 1000;
+const COUNTED_SERVERS = { plain: {}, gzip_encoded: { gzipEncoded: true } };
 
-export const loadingCount = (options) => openGame(
-  { ...options, navigate: false, server: { slow: SLOW_LINK } }, async (game) => {
+export const loadingCount = (served) => (options) => openGame(
+  { ...options, navigate: false, server: { ...COUNTED_SERVERS[served], slow: SLOW_LINK } }, async (game) => {
     // Each text the count shows, with the page's clock when it first showed it.
     await game.page.evaluateOnNewDocument(() => {
       const seen = window.kelvoruCounts = [];

@@ -4,6 +4,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fail, note, openGame } from '../game.mjs';
 import { Pixels } from '../pixels.mjs';
 
@@ -14,7 +15,8 @@ export async function painterScenes(options) {
   try {
     const site = path.join(dir, 'site');
     fs.cpSync(options.site ?? process.env.KELVORU_SITE, site, { recursive: true });
-    fs.copyFileSync(process.env.KELVORU_PAINTER_SCENES_MODULE, path.join(site, 'kelvoru.wasm'));
+    fs.writeFileSync(path.join(site, 'kelvoru.wasm.gz'),
+                     zlib.gzipSync(fs.readFileSync(process.env.KELVORU_PAINTER_SCENES_MODULE)));
     await openGame({ ...options, site }, async (game) => {
       const [, , w, h] = await game.window();
       const sheet = await game.shot(0, 0, w, h);

@@ -14,7 +14,7 @@ export const framedElsewhere = (options) => openGame({ ...options, navigate: fal
     // Time for the page's files to be asked for, were it shown.
     await sleep(1500);
     note(`the site was asked for ${asked().join(' ')}`);
-    if (asked().includes('kelvoru.wasm')) fail('the framed page loads the game');
+    if (asked().includes('kelvoru.wasm.gz')) fail('the framed page loads the game');
     for (const frame of game.page.frames()) {
       const loaded = await frame.evaluate('typeof kelvoruPage').catch(() => 'unreachable');
       if (loaded === 'object') fail('the game runs in the frame');

@@ -37,17 +37,25 @@ export class LoadFailure extends Error {
   }
 }
 
+// The game's module as the site serves it, compressed.
+export const moduleFile = 'kelvoru.wasm.gz';
+
 export const failures = {
-  fileProtocol: () => new LoadFailure('file-protocol', 'kelvoru.wasm',
+  fileProtocol: () => new LoadFailure('file-protocol', moduleFile,
     'страница открыта прямо с диска, а так браузер не даёт ей загрузить саму игру. ' +
     'Откройте игру по её адресу в интернете',
     'по адресу file:// браузер не загружает модуль игры; чтобы играть с диска, в папке ' +
     'сайта запустите python3 -m http.server 8000 и откройте http://localhost:8000/'),
-  noWebAssembly: () => new LoadFailure('no-webassembly', 'kelvoru.wasm',
+  noWebAssembly: () => new LoadFailure('no-webassembly', moduleFile,
     'этот браузер не умеет запускать игру (в нём нет WebAssembly или оно выключено). ' +
     'Откройте игру в свежем Firefox или Chromium либо включите WebAssembly в настройках ' +
     'браузера', 'модуль игры написан на WebAssembly'),
-  sandboxed: () => new LoadFailure('sandboxed', 'kelvoru.wasm',
+  noDecompression: () => new LoadFailure('no-decompression', moduleFile,
+    'этот браузер слишком стар для игры: он не умеет распаковывать её файлы. ' +
+    'Откройте игру в свежем Firefox или Chromium',
+    'модуль игры сжат gzip, а в браузере нет DecompressionStream, которым страница его ' +
+    'распаковывает'),
+  sandboxed: () => new LoadFailure('sandboxed', moduleFile,
     'страница, в которую встроена игра, не даёт ей загрузить её файлы. Откройте игру ' +
     'по её собственному адресу',
     'игра открыта во встроенном окне (iframe) с атрибутом sandbox без allow-same-origin: ' +

@@ -2,7 +2,7 @@
 // The files of the first drawing, fetched and counted on the loading line as they
 // arrive; the module compiled while it downloads.
 import { loading, loadingProgress } from './dom.js';
-import { failures } from './failures.js';
+import { failures, moduleFile } from './failures.js';
 
 // Their sizes as the markup gives them, which of them have arrived, and how much of the
 // module so far. The other files are counted when they have arrived whole (the browser's
@@ -36,24 +36,47 @@ export function counted(file) {
 
 // A file's bytes counted as they arrive, from a copy of its response: the browser
 // copies the stream itself, so the module still streams into the compiler as it comes,
-// untouched by the page's script. Shown at most ten times a second.
+// untouched by the page's script. Shown at most ten times a second; `scale` turns the
+// bytes read into those of the file as served. Read to its end, which it resolves at,
+// or to the link's break, which it rejects at, unless the file is counted whole first.
 const CountEveryMs = 100;
-/** @param {string} file @param {Response} copy */
-async function countArriving(file, copy) {
-  const reader = /** @type {ReadableStream<Uint8Array>} */ (copy.body).getReader();
-  let bytes = 0, shownAtMs = -Infinity;
-  while (loading.isConnected && !arrived.has(file)) {
-    const { done, value } = await reader.read();
-    if (done) return;
-    bytes += value.byteLength;
-    arriving.set(file, bytes);
-    if (performance.now() - shownAtMs >= CountEveryMs) {
+/**
+ * @param {string} file @param {ReadableStreamDefaultReader<Uint8Array>} reader
+ * @param {number} bytes read already @param {number} scale
+ */
+async function countArriving(file, reader, bytes, scale) {
+  let shownAtMs = -Infinity;
+  while (!arrived.has(file)) {
+    arriving.set(file, bytes * scale);
+    if (loading.isConnected && performance.now() - shownAtMs >= CountEveryMs) {
       shownAtMs = performance.now();
       counted(null);
     }
+    const { done, value } = await reader.read();
+    if (done) return;
+    bytes += value.byteLength;
   }
   reader.cancel().catch(() => {});
 }
+
+// The first bytes of a stream (at least `want` of them unless it is shorter), and how
+// many were read.
+/** @param {ReadableStreamDefaultReader<Uint8Array>} reader @param {number} want */
+async function readHead(reader, want) {
+  const head = new Uint8Array(want);
+  let length = 0;
+  while (length < want) {
+    const { done, value } = await reader.read();
+    if (done) return { head: head.subarray(0, length), length };
+    head.set(value.subarray(0, want - length), length);
+    length += value.byteLength;
+  }
+  return { head, length };
+}
+
+const isGzip = (/** @type {Uint8Array} */ b) => b[0] === 0x1f && b[1] === 0x8b;
+const isModule = (/** @type {Uint8Array} */ b) =>
+  b[0] === 0x00 && b[1] === 0x61 && b[2] === 0x73 && b[3] === 0x6d;  // \0asm
 
 /** @param {string} file */
 export async function fetchOk(file) {
@@ -84,16 +107,37 @@ export async function fetchBytes(file) {
 const refused = [];
 document.addEventListener('securitypolicyviolation', (e) => refused.push(e.effectiveDirective));
 
+// The module, served compressed with gzip, unpacked by the browser as it arrives and
+// compiled as it is unpacked. A server that sends the file with Content-Encoding: gzip
+// has the browser hand it over unpacked already: its first bytes tell.
 export async function compileModule() {
-  const file = 'kelvoru.wasm';
-  let response = await fetchOk(file);
-  if (response.body) countArriving(file, response.clone()).catch(() => {});
-  // Streaming needs the module's own type, which not every server gives it.
-  if (response.headers.get('Content-Type') !== 'application/wasm') {
-    response = new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
-  }
+  const file = moduleFile;
+  const response = await fetchOk(file);
+  if (!response.body) throw failures.damaged(file, 'файл пуст');
+  const copy = /** @type {ReadableStream<Uint8Array>} */ (response.clone().body).getReader();
+  let first;
   try {
-    const compiled = await WebAssembly.compileStreaming(response);
+    first = await readHead(copy, 4);
+  } catch (error) {
+    throw failures.unreachable(file, /** @type {Error} */ (error));
+  }
+  const packed = isGzip(first.head);
+  if (!packed && !isModule(first.head)) {
+    copy.cancel().catch(() => {});
+    response.body.cancel().catch(() => {});
+    throw failures.damaged(file, 'это не модуль WebAssembly, сжатый gzip');
+  }
+  if (packed && typeof DecompressionStream !== 'function') throw failures.noDecompression();
+  const link = document.querySelector(`link[rel=preload][href="${file}"]`);
+  const unpackedBytes = Number(/** @type {HTMLElement | null} */ (link)?.dataset.unpackedBytes);
+  const scale = packed || !unpackedBytes ? 1 : (expected.get(file) || 0) / unpackedBytes;
+  const copied = countArriving(file, copy, first.length, scale);
+  copied.catch(() => {});
+  const body = packed ? response.body.pipeThrough(new DecompressionStream('gzip')) : response.body;
+  try {
+    // Streaming needs the module's own type, which the served file does not have.
+    const compiled = await WebAssembly.compileStreaming(
+      new Response(body, { headers: { 'Content-Type': 'application/wasm' } }));
     counted(file);
     return compiled;
   } catch (error) {
@@ -101,7 +145,12 @@ export async function compileModule() {
     await new Promise((resolve) => setTimeout(resolve, 0));
     const directive = refused.find((d) => d.startsWith('script-src'));
     if (directive) throw failures.policy(file, directive);
-    if (!(error instanceof WebAssembly.CompileError)) throw failures.unreachable(file, error);
+    // Whether the file came whole, the copy tells: a broken link breaks it too.
+    const brokenLink = await copied.then(() => null, (broken) => broken);
+    if (brokenLink) throw failures.unreachable(file, brokenLink);
+    if (!(error instanceof WebAssembly.CompileError)) {
+      throw failures.damaged(file, 'браузер не может распаковать его (gzip)', error);
+    }
     throw failures.damaged(file, 'браузер не может выполнить его как модуль WebAssembly',
                            error);
   }

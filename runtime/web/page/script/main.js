@@ -1,9 +1,9 @@
 // @ts-check
 // Kelvoru in a web page: the page is the screen, a canvas is the game's window.
 //
-// The game itself is the WebAssembly module (kelvoru.wasm): it decides everything and
-// says what to draw as drawing commands, which the page carries out with the Canvas 2D
-// API. The page gives it pointer events and the clock (performance.now()), and sleeps
+// The game itself is the WebAssembly module (kelvoru.wasm, served compressed as
+// kelvoru.wasm.gz): it decides everything and says what to draw as drawing commands,
+// which the page carries out with the Canvas 2D API. The page gives it pointer events and the clock (performance.now()), and sleeps
 // until the next timer it is due to run: nothing runs between, and no frame loop.
 import { again, message, restoreButton, taskbar } from './dom.js';
 import { failed, failures } from './failures.js';
