@@ -22,18 +22,18 @@ const FIREFOX_PREFS = {
   'network.dns.localDomains': 'olm-software.ru',
 };
 
-// A browser that dies as it starts (seen once, Firefox on a loaded machine: its process
-// ended by a signal before it answered) is started again, up to three times in all; a
-// page that fails once the browser is up is the scenario's to report.
+// A browser that dies as it starts is started again, up to three times in all: seen in
+// Firefox on a loaded machine, its process ended by a signal before it answered
+// ("Failed to launch the browser process") or as puppeteer opened its session ("Target
+// closed"). Nothing of the scenario has run then; a page that fails once the browser is
+// up is the scenario's to report.
 const LAUNCH_TRIES = 3;
 async function launchBrowser(options) {
   for (let tried = 1; ; ++tried) {
     try {
       return await puppeteer.launch(options);
     } catch (error) {
-      if (tried === LAUNCH_TRIES || !/^Failed to launch the browser process/.test(error.message)) {
-        throw error;
-      }
+      if (tried === LAUNCH_TRIES) throw error;
       console.error(`-- the browser did not start (${error.message.split('\n')[0]}); again`);
     }
   }
